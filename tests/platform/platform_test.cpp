@@ -5,13 +5,16 @@
 
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "core/platform/paths.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
 namespace {
 
 TEST(cp1252, literal_is_windows_1252_bytes) {
-  EXPECT_EQ(std::string("Gröbenfalter"_w), "Gr\xF6" "benfalter");
+  EXPECT_EQ(std::string("Gröbenfalter"_w),
+            "Gr\xF6"
+            "benfalter");
   EXPECT_EQ(std::string("Schütze²¹ €"_w), "Sch\xFCtze\xB2\xB9 \x80");
 }
 
@@ -25,6 +28,39 @@ TEST(cp1252, round_trip_through_utf8) {
   // The five unassigned bytes come back as '?'.
   for (unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) all[b - 1] = '?';
   EXPECT_EQ(back, all);
+}
+
+TEST(cp1252, exact_conversion_refuses_what_the_code_page_lacks) {
+  EXPECT_EQ(Utf8ToCp1252Exact("Schützenfest €"), "Schützenfest €"_w);
+  EXPECT_EQ(Utf8ToCp1252Exact(""), "");
+  for (const char* bad :
+       {"\xE2\x9C\x93 Haken", "Sch\xFCtzen", "\xC3", "a\xED\xA0\x80", "\xC0\xAF", "\xF0\x9F\x8E\xAF"})
+    EXPECT_FALSE(Utf8ToCp1252Exact(bad).has_value()) << bad;
+  EXPECT_FALSE(Utf8ToCp1252Exact(std::string("a\0b", 3)).has_value());
+  EXPECT_TRUE(FitsCp1252("Königsschießen"));
+  EXPECT_FALSE(FitsCp1252("Łódź"));
+}
+
+TEST(paths, field_text_and_system_path_meet_in_one_place) {
+  // Field texts are Windows-1252; the file system here speaks UTF-8.
+  EXPECT_EQ(platform::PathFromField("Schützen.txt"_w), std::filesystem::path(u8"Schützen.txt"));
+  EXPECT_EQ(platform::FieldFromPath(std::filesystem::path(u8"/tmp/Prüf/Königsschießen")),
+            std::string("/tmp/Prüf/Königsschießen"_w));
+  EXPECT_FALSE(platform::FieldFromPath(std::filesystem::path(u8"/tmp/Łódź")).has_value());
+  EXPECT_FALSE(
+      platform::FieldFromPath(std::filesystem::path("/tmp/\xFC")).has_value());  // bytes that are no UTF-8
+  const std::string message = platform::PathRefusedMessage(std::filesystem::path(u8"/tmp/Łódź"));
+  EXPECT_EQ(
+      message,
+      std::string(
+          "Der Pfad\n/tmp/?ód?\nenthält Zeichen, die WexPlakard nicht speichern kann!\nBitte einen anderen Namen wählen."_w));
+
+  test::TempDir dir;
+  const auto folder = dir.path() / u8"Schützenfest";
+  std::filesystem::create_directory(folder);
+  const auto field = platform::FieldFromPath(folder / u8"Ergebnis.html");
+  ASSERT_TRUE(field.has_value());
+  EXPECT_EQ(platform::PathFromField(*field), folder / u8"Ergebnis.html");
 }
 
 TEST(files, file_name_part_takes_both_separators) {

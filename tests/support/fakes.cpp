@@ -7,7 +7,8 @@
 
 namespace wex::test {
 
-platform::MessageResult RecordingUserInterface::ShowMessage(const std::string& text, const std::string& caption,
+platform::MessageResult RecordingUserInterface::ShowMessage(const std::string& text,
+                                                            const std::string& caption,
                                                             platform::MessageIcon icon,
                                                             platform::MessageButtons buttons) {
   messages.push_back(Message{text, caption, icon, buttons});
@@ -16,7 +17,37 @@ platform::MessageResult RecordingUserInterface::ShowMessage(const std::string& t
     answers.pop_front();
     return a;
   }
-  return buttons == platform::MessageButtons::YesNo ? platform::MessageResult::Yes : platform::MessageResult::Ok;
+  return buttons == platform::MessageButtons::YesNo ? platform::MessageResult::Yes
+                                                    : platform::MessageResult::Ok;
+}
+
+namespace {
+template <typename T>
+std::optional<T> NextAnswer(std::deque<std::optional<T>>& answers) {
+  if (answers.empty()) return std::nullopt;
+  auto a = answers.front();
+  answers.pop_front();
+  return a;
+}
+}  // namespace
+
+std::optional<platform::FileChoice> FakeFileDialogs::OpenFile(const platform::FileDialogRequest& request) {
+  requests.push_back(Request{Kind::Open, request});
+  return NextAnswer(fileAnswers);
+}
+
+std::optional<platform::FileChoice> FakeFileDialogs::SaveFile(const platform::FileDialogRequest& request) {
+  requests.push_back(Request{Kind::Save, request});
+  return NextAnswer(fileAnswers);
+}
+
+std::optional<std::string> FakeFileDialogs::BrowseFolder(const std::string& caption,
+                                                         const std::string& initialFolder) {
+  platform::FileDialogRequest r;
+  r.title = caption;
+  r.initialDirectory = initialFolder;
+  requests.push_back(Request{Kind::Folder, r});
+  return NextAnswer(folderAnswers);
 }
 
 platform::LocalTime SampleTime() { return platform::LocalTime{2026, 12, 9, 7, 5, 9}; }
@@ -34,8 +65,8 @@ TempDir::~TempDir() {
   // Give back permissions a test may have taken away, so everything can be removed.
   for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ec);
+    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
 }
 

@@ -3,10 +3,14 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/platform/clock.hpp"
+#include "core/platform/file_dialogs.hpp"
+#include "core/platform/help_viewer.hpp"
+#include "core/platform/system_info.hpp"
 #include "core/platform/user_interface.hpp"
 
 namespace wex::test {
@@ -31,6 +35,42 @@ class RecordingUserInterface : public platform::UserInterface {
   std::deque<platform::MessageResult> answers;
   int busyBegins = 0;
   int busyEnds = 0;
+};
+
+// Records every file dialog and folder browser request and answers with the queued choices (nothing, as
+// for a cancelled dialog, when none is queued).
+class FakeFileDialogs : public platform::FileDialogs {
+ public:
+  enum class Kind { Open, Save, Folder };
+  struct Request {
+    Kind kind;
+    platform::FileDialogRequest request;  // for a folder: title = caption, initialDirectory = initial folder
+  };
+
+  std::optional<platform::FileChoice> OpenFile(const platform::FileDialogRequest& request) override;
+  std::optional<platform::FileChoice> SaveFile(const platform::FileDialogRequest& request) override;
+  std::optional<std::string> BrowseFolder(const std::string& caption,
+                                          const std::string& initialFolder) override;
+
+  std::vector<Request> requests;
+  std::deque<std::optional<platform::FileChoice>> fileAnswers;
+  std::deque<std::optional<std::string>> folderAnswers;
+};
+
+// Records the help topics asked for.
+class RecordingHelpViewer : public platform::HelpViewer {
+ public:
+  void ShowTopic(const std::string& topic) override { topics.push_back(topic); }
+  std::vector<std::string> topics;
+};
+
+// A computer and user of the test's choosing.
+class FixedSystemInfo : public platform::SystemInfo {
+ public:
+  std::string ComputerName() const override { return computer; }
+  std::string UserName() const override { return user; }
+  std::string computer = "HALLE-PC";
+  std::string user = "schuetzenmeister";
 };
 
 // 9 December 2026, 7:05:09.

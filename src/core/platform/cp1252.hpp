@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,16 +24,62 @@ struct Utf8Literal {
 constexpr int Cp1252FromCodePoint(unsigned cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
   switch (cp) {
-    case 0x20AC: return 0x80; case 0x201A: return 0x82; case 0x0192: return 0x83;
-    case 0x201E: return 0x84; case 0x2026: return 0x85; case 0x2020: return 0x86;
-    case 0x2021: return 0x87; case 0x02C6: return 0x88; case 0x2030: return 0x89;
-    case 0x0160: return 0x8A; case 0x2039: return 0x8B; case 0x0152: return 0x8C;
-    case 0x017D: return 0x8E; case 0x2018: return 0x91; case 0x2019: return 0x92;
-    case 0x201C: return 0x93; case 0x201D: return 0x94; case 0x2022: return 0x95;
-    case 0x2013: return 0x96; case 0x2014: return 0x97; case 0x02DC: return 0x98;
-    case 0x2122: return 0x99; case 0x0161: return 0x9A; case 0x203A: return 0x9B;
-    case 0x0153: return 0x9C; case 0x017E: return 0x9E; case 0x0178: return 0x9F;
-    default: return 0;
+    case 0x20AC:
+      return 0x80;
+    case 0x201A:
+      return 0x82;
+    case 0x0192:
+      return 0x83;
+    case 0x201E:
+      return 0x84;
+    case 0x2026:
+      return 0x85;
+    case 0x2020:
+      return 0x86;
+    case 0x2021:
+      return 0x87;
+    case 0x02C6:
+      return 0x88;
+    case 0x2030:
+      return 0x89;
+    case 0x0160:
+      return 0x8A;
+    case 0x2039:
+      return 0x8B;
+    case 0x0152:
+      return 0x8C;
+    case 0x017D:
+      return 0x8E;
+    case 0x2018:
+      return 0x91;
+    case 0x2019:
+      return 0x92;
+    case 0x201C:
+      return 0x93;
+    case 0x201D:
+      return 0x94;
+    case 0x2022:
+      return 0x95;
+    case 0x2013:
+      return 0x96;
+    case 0x2014:
+      return 0x97;
+    case 0x02DC:
+      return 0x98;
+    case 0x2122:
+      return 0x99;
+    case 0x0161:
+      return 0x9A;
+    case 0x203A:
+      return 0x9B;
+    case 0x0153:
+      return 0x9C;
+    case 0x017E:
+      return 0x9E;
+    case 0x0178:
+      return 0x9F;
+    default:
+      return 0;
   }
 }
 
@@ -62,7 +109,8 @@ constexpr auto ConvertLiteral() {
     } else {
       throw "literal is not valid UTF-8 for Windows-1252";
     }
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(S.text[i + k]) & 0x3Fu);
+    for (std::size_t k = 1; k < len; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(S.text[i + k]) & 0x3Fu);
     int b = Cp1252FromCodePoint(cp);
     if (b == 0 && cp != 0) throw "character has no Windows-1252 byte";
     out.bytes[out.size++] = static_cast<char>(b);
@@ -92,5 +140,12 @@ std::string Cp1252ToUtf8(std::string_view text);
 // UTF-8 to Windows-1252; characters the code page lacks become '?'. Invalid UTF-8 bytes are taken
 // as Windows-1252 bytes, so a text that already is Windows-1252 passes unchanged where possible.
 std::string Utf8ToCp1252(std::string_view text);
+
+// UTF-8 to Windows-1252 without loss: nothing when the text is not valid UTF-8 or holds a character
+// (or a NUL) that the code page lacks.
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view text);
+
+// True when every character of the UTF-8 text has a Windows-1252 byte (what an edit may accept).
+bool FitsCp1252(std::string_view utf8);
 
 }  // namespace wex

@@ -116,7 +116,8 @@ std::optional<std::uint64_t> LastWriteFileTime(const fs::path& path) {
 bool SetLastWriteFileTime(const fs::path& path, std::uint64_t fileTime) {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
   const Ticks sinceUnix{static_cast<std::int64_t>(fileTime) - kEpochDifferenceSeconds * 10000000LL};
-  const std::chrono::system_clock::time_point sys{std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceUnix)};
+  const std::chrono::system_clock::time_point sys{
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceUnix)};
   std::error_code ec;
   fs::last_write_time(path, fs::file_time_type::clock::from_sys(sys), ec);
   return !ec;

@@ -6,7 +6,7 @@
 namespace wex::platform {
 
 enum class MessageIcon { Error, Information, Warning };
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 class UserInterface {
