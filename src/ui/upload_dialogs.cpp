@@ -19,9 +19,9 @@ TWexGUploadDlg::TWexGUploadDlg(UploadJob& job, QWidget* parent)
   setWindowModality(Qt::WindowModal);
 
   group_ = new QGroupBox(QStringLiteral("Upload"), this);
-  group_->setObjectName(QStringLiteral("GroupBox1"));
+  group_->setObjectName(QStringLiteral("GroupBoxUpload"));
   bar_ = new QProgressBar(group_);
-  bar_->setObjectName(QStringLiteral("ProgressBar1"));
+  bar_->setObjectName(QStringLiteral("ProgressBarUpload"));
   bar_->setMinimumWidth(510);
   bar_->setTextVisible(false);
   fileName_ = new QLabel(group_);
@@ -31,7 +31,7 @@ TWexGUploadDlg::TWexGUploadDlg(UploadJob& job, QWidget* parent)
   groupLayout->addWidget(fileName_);
 
   cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  cancel_->setObjectName(QStringLiteral("ButtonAbbrechen"));
+  cancel_->setObjectName(QStringLiteral("ButtonUploadAbbrechen"));
   connect(cancel_, &QPushButton::clicked, this, &TWexGUploadDlg::reject);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -70,11 +70,11 @@ TUploadErrorDlg::TUploadErrorDlg(QWidget* parent)
   setObjectName(QStringLiteral("TUploadErrorDlg"));
   setWindowModality(Qt::WindowModal);
   label_ = new QLabel(this);
-  label_->setObjectName(QStringLiteral("Label1"));
+  label_->setObjectName(QStringLiteral("LabelFehler"));
   label_->setAlignment(Qt::AlignCenter);
   label_->setMinimumWidth(260);
   button_ = new QPushButton(QStringLiteral("&Ok"), this);
-  button_->setObjectName(QStringLiteral("Button1"));
+  button_->setObjectName(QStringLiteral("ButtonFehlerOk"));
   button_->setDefault(true);
   connect(button_, &QPushButton::clicked, this, &QDialog::accept);
   auto* buttons = new QHBoxLayout;

@@ -54,11 +54,12 @@ class TUploadErrorDlg : public QDialog {
   // The countdown's tick; one second unless a test shortens it.
   void SetTickInterval(int milliseconds) { timer_.setInterval(milliseconds); }
 
+  // One second has passed: the button shows the seconds left, or the dialog closes with OK.
+  void Tick();
+
   void done(int result) override;
 
  private:
-  void Tick();
-
   QLabel* label_;
   QPushButton* button_;
   QTimer timer_;
