@@ -306,8 +306,11 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
   form_->FormShow();
+  // Every menu item visible at the start, whatever width the desktop's font gives their captions.
+  const int menuWidth = menuBar()->sizeHint().width();
+  if (menuWidth > width()) resize(menuWidth, height());
+  if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -343,6 +346,9 @@ void TForm1::ShowRows(const std::vector<forms::ListViewRow>& rows) {
       auto* item = new QTreeWidgetItem(listView1_, {ToQt(row.caption), ToQt(row.fileName)});
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
       item->setCheckState(0, row.checked ? Qt::Checked : Qt::Unchecked);
+      // The first column is kept narrow; the whole text shows when the pointer rests on it.
+      item->setToolTip(0, item->text(0));
+      item->setToolTip(1, item->text(1));
     }
   }
   filling_ = false;

@@ -32,6 +32,7 @@
 #include "support/main_window_fakes.hpp"
 #include "ui/application.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/widgets/tool_icons.hpp"
 
 namespace wex::ui {
 namespace {
@@ -404,6 +405,23 @@ TEST(upload_error_dialog, counts_down_on_its_button_and_closes_itself) {
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(tool_pictures, the_ten_drawn_pictures_are_distinct_and_sharp_at_any_size) {
+  for (const int side : {28, 42}) {
+    std::vector<QImage> images;
+    for (int i = 0; i <= static_cast<int>(ToolPicture::Help); ++i) {
+      QImage image = DrawnToolIcon(static_cast<ToolPicture>(i)).pixmap(side, side).toImage();
+      ASSERT_EQ(image.size(), QSize(side, side));
+      int opaque = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+      EXPECT_GT(opaque, side * side / 8) << "picture " << i << " at " << side;
+      for (const QImage& other : images) EXPECT_NE(image, other) << "picture " << i << " at " << side;
+      images.push_back(image);
+    }
+  }
+  EXPECT_FALSE(ProgramIcon().pixmap(64, 64).isNull());
 }
 
 TEST(message_loop, an_exception_in_an_event_is_shown_with_its_text_and_the_program_goes_on) {
