@@ -329,7 +329,8 @@ TEST_F(generation_cycle, a_successful_run_uploads_the_files_of_the_run_when_uplo
   ASSERT_EQ(uploads.plans.size(), 1u);
   EXPECT_EQ(uploads.plans[0].groupCaption, "ftp.example.org/ergebnisse");
   EXPECT_EQ(uploads.plans[0].queue,
-            (std::vector<std::string>{JoinPath(out.str(), "Plakard.js"), JoinPath(out.str(), "liste.html")}));
+            (std::vector<std::string>{JoinPath(out.str(), "Plakard.js"), JoinPath(out.str(), "liste.html"),
+                                      JoinPath(out.str(), "Refreshindex.txt")}));
 
   generationSucceeds = false;
   cycle.GenerateCommand();
@@ -481,9 +482,16 @@ TEST_F(generation_cycle_run, f6_uploads_the_files_of_the_run_and_waits_for_the_e
     EXPECT_EQ(test::ReadAll(file.path()), test::ReadAll(out / name)) << name;
   }
   std::sort(uploaded.begin(), uploaded.end());
-  EXPECT_EQ(uploaded, (std::vector<std::string>{"Alle.html", "Plakard.js", "WexIndex.html"}));
+  EXPECT_EQ(uploaded,
+            (std::vector<std::string>{"Alle.html", "Plakard.js", "Refreshindex.txt", "WexIndex.html"}));
   EXPECT_EQ(test::ReadAll(out / "Alle.html"), ListText());
+  EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "1");
   EXPECT_EQ(view.calls.back(), "source 2: Gen: 1");
+
+  // The next run's counter replaces the last one, so that pages open on the web site reload.
+  real.GenerateCommand();
+  EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "2");
+  EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), "2");
 }
 
 TEST(timer_period, follows_timer_sekunden_and_never_falls_below_a_second) {

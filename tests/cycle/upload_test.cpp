@@ -75,11 +75,12 @@ std::map<std::string, std::string> FolderContent(const fs::path& folder) {
   return content;
 }
 
-TEST(upload_queue, holds_style_sheet_index_page_script_and_marked_html_lists_in_list_order) {
+TEST(upload_queue, holds_style_sheet_index_page_script_marked_html_lists_and_last_the_refresh_counter) {
   const std::string out = "/srv/out";
   const std::string css = "/styles/site.css";
   const std::string index = JoinPath(out, "WexIndex.html");
   const std::string script = JoinPath(out, "Plakard.js");
+  const std::string counter = JoinPath(out, "Refreshindex.txt");
   ActionList lists;
   lists.entries = {Entry("/srv/out/a.html", 1, 0), Entry("/srv/out/b.html", 0, 0),
                    Entry("/srv/out/c.txt", 1, 1), Entry("/srv/out/d.tex", 1, 2),
@@ -98,21 +99,21 @@ TEST(upload_queue, holds_style_sheet_index_page_script_and_marked_html_lists_in_
        1,
        1,
        true,
-       {css, index, script, "/srv/out/a.html", "/elsewhere/e.html"}},
+       {css, index, script, "/srv/out/a.html", "/elsewhere/e.html", counter}},
       {"css_upload without style sheet",
        "",
        1,
        1,
        true,
-       {index, script, "/srv/out/a.html", "/elsewhere/e.html"}},
+       {index, script, "/srv/out/a.html", "/elsewhere/e.html", counter}},
       {"style sheet not to upload",
        "/styles/site.css",
        0,
        1,
        true,
-       {index, script, "/srv/out/a.html", "/elsewhere/e.html"}},
-      {"no index page", "", 0, 0, true, {script, "/srv/out/a.html", "/elsewhere/e.html"}},
-      {"no marked html list", "/styles/site.css", 1, 0, false, {css, script}},
+       {index, script, "/srv/out/a.html", "/elsewhere/e.html", counter}},
+      {"no index page", "", 0, 0, true, {script, "/srv/out/a.html", "/elsewhere/e.html", counter}},
+      {"no marked html list", "/styles/site.css", 1, 0, false, {css, script, counter}},
   };
   for (const auto& c : cases) {
     _cnfdat cnf{};
@@ -121,7 +122,7 @@ TEST(upload_queue, holds_style_sheet_index_page_script_and_marked_html_lists_in_
     SetFieldText(cnf.css_datei, c.cssFile);
     cnf.css_upload = static_cast<std::int8_t>(c.cssUpload);
     cnf.index_erstellen = static_cast<std::int8_t>(c.indexPage);
-    EXPECT_EQ(BuildUploadQueue(cnf, "Plakard.js", c.withLists ? lists : ActionList{}), c.expected) << c.name;
+    EXPECT_EQ(BuildUploadQueue(cnf, _intdat{}, c.withLists ? lists : ActionList{}), c.expected) << c.name;
   }
 }
 
@@ -192,8 +193,9 @@ class upload_to_server : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(home / "ergebnisse");
-    server_ = std::make_unique<test::LoopbackFtpServer>(kUser, kPassword, home.path());
-    ASSERT_TRUE(server_->ok()) << server_->error();
+    server = std::make_unique<test::LoopbackFtpServer>(kUser, kPassword, home.path(),
+                                                       test::FtpServerOptions{.reportEvents = true});
+    ASSERT_TRUE(server->ok()) << server->error();
 
     // Bytes a text-mode transfer would change: CR LF, bare LF, NUL, high bytes.
     fs::create_directory(local / "styles");
@@ -203,13 +205,15 @@ class upload_to_server : public ::testing::Test {
              {"liste 1.html",
               "<p>Gr\xF6"
               "benfalter</p>\r\n"},
-             {"liste3.html", std::string(70000, '\n')}};
+             {"liste3.html", std::string(70000, '\n')},
+             {"Refreshindex.txt", "17"}};
     test::WriteAll(local / "styles" / "site.css", files["site.css"]);
-    for (const char* name : {"WexIndex.html", "Plakard.js", "liste 1.html", "liste3.html"})
+    for (const char* name :
+         {"WexIndex.html", "Plakard.js", "liste 1.html", "liste3.html", "Refreshindex.txt"})
       test::WriteAll(local / name, files[name]);
     test::WriteAll(local / "liste2.txt", "text list\r\n");
 
-    SetFieldText(cnf.upload_server, "127.0.0.1:" + std::to_string(server_->port()));
+    SetFieldText(cnf.upload_server, "127.0.0.1:" + std::to_string(server->port()));
     SetFieldText(cnf.upload_benutzer, kUser);
     SetFieldText(cnf.upload_passwort, kPassword);
     SetFieldText(cnf.upload_verzeichnis, "/ergebnisse");
@@ -225,6 +229,14 @@ class upload_to_server : public ::testing::Test {
 
   UploadPlan Plan() const { return MakeUploadPlan(cnf, _intdat{}, lists); }
 
+  // The files the server stored, in the order of their stores, once the session has ended.
+  std::vector<std::string> StoredInOrder() {
+    std::vector<std::string> stored;
+    for (const auto& event : server->WaitForEvent("disconnect"))
+      if (event.rfind("stored ", 0) == 0) stored.push_back(event.substr(7));
+    return stored;
+  }
+
   // The password shows up nowhere the user or a log could see it.
   void ExpectPasswordNowhere(const RecordingView& view, const platform::FtpClient& client) const {
     std::vector<std::string> texts{client.LastError()};
@@ -238,12 +250,10 @@ class upload_to_server : public ::testing::Test {
   std::map<std::string, std::string> files;
   _cnfdat cnf{};
   ActionList lists;
-
- private:
-  std::unique_ptr<test::LoopbackFtpServer> server_;
+  std::unique_ptr<test::LoopbackFtpServer> server;
 };
 
-TEST_F(upload_to_server, every_queued_file_lands_byte_for_byte_in_the_directory) {
+TEST_F(upload_to_server, every_queued_file_lands_byte_for_byte_and_the_refresh_counter_last) {
   const UploadPlan plan = Plan();
   platform::CurlFtpClient client;
   RecordingView view;
@@ -251,15 +261,17 @@ TEST_F(upload_to_server, every_queued_file_lands_byte_for_byte_in_the_directory)
 
   EXPECT_EQ(FolderContent(home / "ergebnisse"), files);
   EXPECT_EQ(FolderContent(home.path()), (std::map<std::string, std::string>{{"ergebnisse", "<dir>"}}));
+  EXPECT_EQ(StoredInOrder(), (std::vector<std::string>{"site.css", "WexIndex.html", "Plakard.js",
+                                                       "liste 1.html", "liste3.html", "Refreshindex.txt"}));
   EXPECT_TRUE(view.errors.empty());
   ASSERT_EQ(view.finished.size(), 1u);
-  EXPECT_EQ(view.finished[0].filesSent, 5);
+  EXPECT_EQ(view.finished[0].filesSent, 6);
   EXPECT_EQ(view.finished[0].filesFailed, 0);
-  EXPECT_EQ(
-      view.ProgressLines(),
-      (std::vector<std::string>{"site.css 0/5", "site.css 1/5", "WexIndex.html 1/5", "WexIndex.html 2/5",
-                                "Plakard.js 2/5", "Plakard.js 3/5", "liste 1.html 3/5", "liste 1.html 4/5",
-                                "liste3.html 4/5", "liste3.html 5/5"}));
+  EXPECT_EQ(view.ProgressLines(),
+            (std::vector<std::string>{"site.css 0/6", "site.css 1/6", "WexIndex.html 1/6",
+                                      "WexIndex.html 2/6", "Plakard.js 2/6", "Plakard.js 3/6",
+                                      "liste 1.html 3/6", "liste 1.html 4/6", "liste3.html 4/6",
+                                      "liste3.html 5/6", "Refreshindex.txt 5/6", "Refreshindex.txt 6/6"}));
   for (const auto& p : view.progress) EXPECT_EQ(p.caption, cnf.upload_server + std::string("/ergebnisse"));
 
   // The connection was closed at the end: the same client logs in again for the next upload.
@@ -279,18 +291,24 @@ TEST_F(upload_to_server, empty_directory_uploads_into_the_root) {
   EXPECT_TRUE(fs::is_empty(home / "ergebnisse"));
 }
 
+// A list or the refresh counter missing locally: counted in the bar, no message, the upload ends OK.
 TEST_F(upload_to_server, missing_local_file_is_skipped_and_the_upload_ends_ok) {
-  fs::remove(local / "liste 1.html");
-  files.erase("liste 1.html");
-  platform::CurlFtpClient client;
-  RecordingView view;
-  EXPECT_EQ(RunUpload(Plan(), client, view), MessageResult::Ok);
-  EXPECT_EQ(FolderContent(home / "ergebnisse"), files);
-  EXPECT_TRUE(view.errors.empty());
-  ASSERT_EQ(view.finished.size(), 1u);
-  EXPECT_EQ(view.finished[0].filesSent, 4);
-  EXPECT_EQ(view.finished[0].filesFailed, 1);
-  EXPECT_EQ(view.progress.back().position, 5);
+  for (const char* missing : {"liste 1.html", "Refreshindex.txt"}) {
+    fs::remove(local / missing);
+    auto expected = files;
+    expected.erase(missing);
+    for (const auto& item : fs::directory_iterator(home / "ergebnisse")) fs::remove(item.path());
+    platform::CurlFtpClient client;
+    RecordingView view;
+    EXPECT_EQ(RunUpload(Plan(), client, view), MessageResult::Ok) << missing;
+    EXPECT_EQ(FolderContent(home / "ergebnisse"), expected) << missing;
+    EXPECT_TRUE(view.errors.empty()) << missing;
+    ASSERT_EQ(view.finished.size(), 1u) << missing;
+    EXPECT_EQ(view.finished[0].filesSent, 5) << missing;
+    EXPECT_EQ(view.finished[0].filesFailed, 1) << missing;
+    EXPECT_EQ(view.ProgressLines().back(), "Refreshindex.txt 6/6") << missing;
+    test::WriteAll(local / missing, files[missing]);
+  }
 }
 
 TEST_F(upload_to_server, wrong_password_reports_no_connection_and_cancels) {

@@ -46,16 +46,19 @@ ServerAddress SplitServerAddress(const std::string& server) {
   return address;
 }
 
-std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const std::string& scriptFile,
+std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const _intdat& intdat,
                                           const ActionList& actions) {
   std::vector<std::string> queue;
   const std::string outputFolder(FieldText(cnf.ausgabepfad));
   if (!FieldText(cnf.css_datei).empty() && cnf.css_upload == 1) queue.emplace_back(FieldText(cnf.css_datei));
   if (cnf.index_erstellen == 1) queue.push_back(platform::JoinPath(outputFolder, FieldText(cnf.indexdatei)));
-  queue.push_back(platform::JoinPath(outputFolder, scriptFile));
+  queue.push_back(platform::JoinPath(outputFolder, intdat.scriptdatei));
   // Text and LaTeX lists stay local: the server only shows pages.
   for (const auto& entry : actions.entries)
     if (entry.markiert == 1 && entry.format == 0) queue.emplace_back(FieldText(entry.dateiname));
+  // Last, so that a browser that sees the new counter finds every new page there. When it cannot be
+  // sent, the pages on the server simply do not reload.
+  queue.push_back(platform::JoinPath(outputFolder, intdat.refreshdatei));
   return queue;
 }
 
@@ -68,7 +71,7 @@ UploadPlan MakeUploadPlan(const _cnfdat& cnf, const _intdat& intdat, const Actio
   const std::string directory(FieldText(cnf.upload_verzeichnis));
   plan.hostDirectory = directory.empty() ? "/" : directory;
   plan.groupCaption = Sprintf("%s%s", plan.server.c_str(), directory.c_str());
-  plan.queue = BuildUploadQueue(cnf, intdat.scriptdatei, actions);
+  plan.queue = BuildUploadQueue(cnf, intdat, actions);
   return plan;
 }
 

@@ -32,9 +32,10 @@ struct ServerAddress {
 ServerAddress SplitServerAddress(const std::string& server);
 
 // The files to upload, full local paths in this order: the style sheet (css_datei, when set and
-// css_upload is 1), the index page (when index_erstellen is 1), the page script, then every marked
-// HTML entry's dateiname as stored, in list order.
-std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const std::string& scriptFile,
+// css_upload is 1), the index page (when index_erstellen is 1), the page script, every marked HTML
+// entry's dateiname as stored, in list order, and last the refresh counter: browsers showing the pages
+// on the web site reload when it changes, so it goes when every new page is there.
+std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const _intdat& intdat,
                                           const ActionList& actions);
 
 // Everything one upload needs, copied from the configuration and the action list when it starts, so
