@@ -87,10 +87,7 @@ class ReentrantUserInterface : public test::RecordingUserInterface {
 
 class UploadViewStub : public UploadView {
  public:
-  platform::MessageResult ShowUploadError(const std::string&, const std::string&, int) override {
-    ++errors;
-    return platform::MessageResult::Ok;
-  }
+  void ShowUploadError(const std::string&, const std::string&, int) override { ++errors; }
   void ShowUploadProgress(const UploadProgress&) override {}
   void UploadFinished(const UploadOutcome& outcome) override { results.push_back(outcome.result); }
 
@@ -369,7 +366,7 @@ TEST_F(generation_cycle, while_an_upload_runs_nothing_generates_and_the_next_tic
 TEST_F(generation_cycle, a_hanging_background_upload_holds_back_the_next_run) {
   test::SilentListener silent;
   ASSERT_GT(silent.port(), 0);
-  UploadJob job;
+  UploadJob job([] {});  // the view's calls are delivered below
   UploadViewStub uploadView;
   BackgroundUploadRunner background(job, uploadView);
   GenerationCycle withJob(ctx, view, timer, background,
@@ -391,6 +388,7 @@ TEST_F(generation_cycle, a_hanging_background_upload_holds_back_the_next_run) {
   EXPECT_EQ(runs, 2);
   job.RequestCancel();
   job.Wait();
+  job.Deliver();
   EXPECT_EQ(uploadView.results.size(), 2u);
   EXPECT_EQ(uploadView.errors, 0);
 }
