@@ -270,6 +270,9 @@ void TForm1::CreateCentralArea() {
   QPalette palette = listView1_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
   palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+  // The selected row stays marked while the focus is elsewhere.
+  for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
   listView1_->setPalette(palette);
   listView1_->viewport()->installEventFilter(this);
   connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { form_->ListDoubleClicked(); });
