@@ -292,7 +292,7 @@ class main_window_upload : public main_window {
   std::unique_ptr<test::LoopbackFtpServer> ftp;
 };
 
-TEST_F(main_window_upload, f6_sends_the_pages_with_the_progress_dialog_and_the_window_stays_responsive) {
+TEST_F(main_window_upload, f6_sends_the_pages_to_the_server_while_the_progress_dialog_shows_each_file) {
   Show();
   EXPECT_EQ(Find<QAction>("MenuGenerieren")->text(), "Generieren und Uploaden F6");
   EXPECT_EQ(Panel("StatusBarUploadPanel1"), ToQt("127.0.0.1:" + std::to_string(ftp->port()) + "/ergebnisse"));
@@ -313,7 +313,9 @@ TEST_F(main_window_upload, f6_sends_the_pages_with_the_progress_dialog_and_the_w
   EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBoxUpload")->title(), Panel("StatusBarUploadPanel1"));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(bar->value(), bar->maximum());
-  EXPECT_GE(maximum, 9);  // index page, script and the eight HTML lists
+  EXPECT_GE(maximum, 10);  // index page, script, the eight HTML lists and the refresh counter
+  for (const char* shown : {"WexIndex.html", "Plakard.js", "WexErg1.html", "WexErg8.html"})
+    EXPECT_TRUE(filesShown.contains(shown)) << shown;
   for (const char* page : {"WexIndex.html", "Plakard.js", "WexErg1.html", "WexErg8.html"})
     EXPECT_EQ(test::ReadAll(server / "ergebnisse" / page), test::ReadAll(Output() / page)) << page;
   EXPECT_FALSE(fs::exists(server / "ergebnisse" / "WexErg9.txt"));
