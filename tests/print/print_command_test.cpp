@@ -41,6 +41,8 @@ struct Demo {
   }
 };
 
+#if defined(WEX_QT_PRINT)
+
 std::string Output(const std::string& command) {
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -66,8 +68,6 @@ Lines SplitLines(const std::string& text) {
   lines.push_back(text.substr(start));
   return lines;
 }
-
-#if defined(WEX_QT_PRINT)
 
 // The PDF's device as fixed metrics of the recording canvas: its page and the line height of every font and
 // size the printout uses. Text widths do not move anything up or down the page.
