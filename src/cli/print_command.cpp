@@ -87,7 +87,7 @@ int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     err << "wexplakard-cli print: the PDF could not be drawn\n";
     return kExitFailed;
   }
-  if (!platform::WriteFileReplacing(platform::PathFromField(*file), pdf, false)) {
+  if (!platform::WriteFileReplacing(*file, pdf, false)) {
     err << "wexplakard-cli print: " << args[0] << " could not be written\n";
     return kExitFailed;
   }
