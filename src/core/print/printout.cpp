@@ -370,8 +370,10 @@ void PrintStandardBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
                                         : ValueHeadings::value_type{"Ringe", c.x4 - 2 * c.u}};
   BodyFlow flow = RankingFlow(ctx, pen, Heading(entry), c, values);
 
-  const std::int32_t maxRows = entry.ezw_std_zeilen_max;  // packed fields: read them by value
-  const std::int32_t results = std::clamp<std::int32_t>(entry.ezw_std_anz_erg, 0, 400);
+  // Packed fields: read them by value.
+  const std::int32_t maxRows = entry.ezw_std_zeilen_max;
+  const std::int32_t wanted = entry.ezw_std_anz_erg;
+  const std::int32_t results = std::clamp<std::int32_t>(wanted, 0, 400);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   for (std::size_t i = 0; i < seq.size(); ++i) {
     if (entry.ezw_std_bereich == 1 && static_cast<std::int64_t>(i) == maxRows) break;
