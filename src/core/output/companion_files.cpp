@@ -1,7 +1,9 @@
 // The files around the list pages: index page, style sheet copies, page script, refresh counter, info page.
 #include "core/output/companion_files.hpp"
 
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "core/competition/fixed_text.hpp"
@@ -57,18 +59,21 @@ void SetNextPages(Context& ctx) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     _listdat& entry = entries[i];
     if (!Marked(entry)) continue;
-    if (ctx.cnf.seitenkette != 0) {
-      std::string next(FieldText(ctx.cnf.indexdatei));
-      for (std::size_t j = i + 1; j < entries.size(); ++j) {
-        if (Marked(entries[j])) {
-          next = EntryFileName(entries[j]);
-          break;
-        }
-      }
-      SetFieldText(entry.folgeseite, next);
-    } else {
+    if (ctx.cnf.seitenkette == 0) {
       SetFieldText(entry.folgeseite, EntryFileName(entry));
+      continue;
     }
+    // The chain links HTML pages only: a text file has no script and would end the rotation for good.
+    // Text entries keep their next page as it was written.
+    if (!HtmlEntry(entry)) continue;
+    std::string next(FieldText(ctx.cnf.indexdatei));
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (Marked(entries[j]) && HtmlEntry(entries[j])) {
+        next = EntryFileName(entries[j]);
+        break;
+      }
+    }
+    SetFieldText(entry.folgeseite, next);
   }
 }
 
@@ -133,8 +138,22 @@ bool WriteIndexPage(const Context& ctx, const std::string& path) {
   return WriteTextFile(path, IndexPageText(ctx, path));
 }
 
-bool WriteRefreshCounter(const Context& ctx, const std::string& path) {
-  return WriteTextFile(path, Sprintf("%d", ctx.intdat.generierungszaehler));
+int NextRefreshCount(const std::optional<std::string>& content) {
+  if (!content) return 1;
+  // Blanks and line ends around the number are forgiven, as the page script forgives them.
+  const std::size_t first = content->find_first_not_of(" \t\r\n");
+  const std::size_t last = content->find_last_not_of(" \t\r\n");
+  if (first == std::string::npos) return 1;
+  const char* begin = content->data() + first;
+  const char* end = content->data() + last + 1;
+  int value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end || value < 1 || value == std::numeric_limits<int>::max()) return 1;
+  return value + 1;
+}
+
+bool AdvanceRefreshCounter(const std::string& path) {
+  return WriteTextFile(path, Sprintf("%d", NextRefreshCount(platform::ReadFileBytes(path, 64))));
 }
 
 std::string ScriptFileText() {

@@ -1,6 +1,7 @@
 // The files around the list pages: index page, style sheet copies, page script, refresh counter, info page.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/context.hpp"
@@ -16,8 +17,9 @@ bool CopyCompanionFile(const std::string& source, const std::string& destination
 // An unreadable or empty style sheet is not copied (true); false only when the copy could not be written.
 bool CopyStyleSheet(const Context& ctx);
 
-// The next-page chain: every marked entry's folgeseite becomes the next marked entry's file name (the
-// index page after the last one) with seitenkette 1, or its own file name with seitenkette 0.
+// The next-page chain. With seitenkette 1 every marked HTML entry's folgeseite becomes the file name of the
+// next marked HTML entry (the index page after the last one); marked text entries keep theirs. With
+// seitenkette 0 every marked entry's folgeseite becomes its own file name.
 void SetNextPages(Context& ctx);
 
 // The index page written to path: links to every marked HTML list, the notice text, the footer.
@@ -25,8 +27,11 @@ void SetNextPages(Context& ctx);
 std::string IndexPageText(const Context& ctx, const std::string& path);
 bool WriteIndexPage(const Context& ctx, const std::string& path);
 
-// The refresh counter: the generation counter as "%d", nothing else.
-bool WriteRefreshCounter(const Context& ctx, const std::string& path);
+// The refresh counter that open pages poll: the number that follows the one the file holds ("%d", nothing
+// else), 1 when the file is missing or holds no positive number. The number goes on from the file, not from
+// the generation counter, so that the pages also see a new run after a restart or from a second process.
+int NextRefreshCount(const std::optional<std::string>& content);
+bool AdvanceRefreshCounter(const std::string& path);
 
 // The page script every page loads: page change, scrolling, refresh polling.
 std::string ScriptFileText();
