@@ -130,6 +130,11 @@ class HttplibPageServer final : public PageServer {
 
   bool Start(const PageServerSettings& settings, std::string& error) override {
     Stop();
+    std::error_code ec;
+    if (!fs::is_directory(PathFromField(settings.folder), ec)) {
+      error = "Der Webserver kann nicht starten: den Ausgabeordner " + settings.folder + " gibt es nicht.";
+      return false;
+    }
     ChangeFolder(settings.folder, settings.indexPage);
     auto server = std::make_unique<httplib::Server>();
     // The library's default, SO_REUSEPORT, would let a second server share a port in use without a word.

@@ -23,7 +23,7 @@ class PageServer {
   virtual ~PageServer() = default;
 
   // Starts answering in the background (a running server is stopped first). False with a message for the
-  // user (Windows-1252, naming the port) when the address cannot be bound, for example a port in use.
+  // user (Windows-1252) when the folder is missing or the address cannot be bound (a port in use is named).
   virtual bool Start(const PageServerSettings& settings, std::string& error) = 0;
 
   // Serves another folder from the next request on (the settings changed while it runs).
