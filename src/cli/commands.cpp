@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  generate          one generation run of all marked list entries, then the upload when it is on\n"
     "  export FILE       all marked list entries in one document (.html, .txt or .tex)\n"
-    "  demo DIR          create DIR with a sample competition, settings and action list\n"
+    "  demo DIR          create DIR with a sample competition, settings and action list (--hall: for a\n"
+    "                    large screen in the hall)\n"
     "  watch             regenerate on the timer whenever the competition data changed\n"
     "  serve             serve the output folder to the browsers of hall screens\n"
     "\n"
@@ -58,15 +59,17 @@ constexpr const char* kExportHelp =
     "Exit status: 0 when FILE was written, 1 otherwise, 2 for wrong usage.\n";
 
 constexpr const char* kDemoHelp =
-    "Usage: wexplakard-cli demo [--database] DIR\n"
+    "Usage: wexplakard-cli demo [--database] [--hall] DIR\n"
     "\n"
     "Creates DIR with a sample club championship: DIR/daten holds Tarvisco's files (with --database the\n"
     "database tarvisco.db instead of the legacy files), DIR/ausgabe receives the pages, and WexPlakard.kfg\n"
-    "and Plakard.plk in DIR hold the settings and an action list with every kind of list. Then:\n"
+    "and Plakard.plk in DIR hold the settings and an action list with every kind of list. The active style\n"
+    "sheet is the sample WexStandard.css, or with --hall WexHalle.css, made for a large screen in the hall.\n"
+    "Then:\n"
     "\n"
     "  cd DIR && wexplakard-cli generate\n"
     "\n"
-    "and open DIR/ausgabe/WexIndex.html in a browser.\n";
+    "and open DIR/ausgabe/WexIndex.html in a browser (or 'wexplakard-cli serve' for the screens).\n";
 
 bool WantsHelp(const std::vector<std::string>& args) {
   for (const auto& a : args)
@@ -133,9 +136,12 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   std::string folder;
   DataSource source = DataSource::LegacyFiles;
+  bool hall = false;
   for (const auto& a : args) {
     if (a == "--database")
       source = DataSource::Database;
+    else if (a == "--hall")
+      hall = true;
     else if (!a.empty() && a[0] != '-' && folder.empty())
       folder = a;
     else
@@ -143,7 +149,7 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   if (folder.empty()) return Usage(err, kDemoHelp);
   std::string error;
-  if (!CreateDemo(folder, source, error)) {
+  if (!CreateDemo(folder, source, error, hall)) {
     err << "wexplakard-cli demo: " << error << '\n';
     return kExitFailed;
   }

@@ -209,7 +209,7 @@ _listdat DemoEntry(const ActionList& list, const _wettbewerbskonfig& k, const _c
 
 }  // namespace
 
-bool CreateDemo(const std::string& folder, DataSource source, std::string& error) {
+bool CreateDemo(const std::string& folder, DataSource source, std::string& error, bool hallStyleSheet) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path root = fs::absolute(folder, ec);
@@ -242,9 +242,10 @@ bool CreateDemo(const std::string& folder, DataSource source, std::string& error
   cnf.wechselzeit = 1;
   cnf.anzeige_tln_ohne_erg = 1;
   cnf.timer_sekunden = 60;
-  // The sample style sheet, as the settings dialog saves it, is the demo's active style sheet.
-  const std::string css = (root / "WexStandard.css").string();
-  if (!WriteSampleStyleSheet(platform::SystemClock(), css)) {
+  // A sample style sheet, as the settings dialog saves it, is the demo's active style sheet.
+  const platform::SystemClock clock;
+  const std::string css = (root / (hallStyleSheet ? kHallStyleSheetName : "WexStandard.css")).string();
+  if (!(hallStyleSheet ? WriteHallStyleSheet(clock, css) : WriteSampleStyleSheet(clock, css))) {
     error = "Stilvorlage " + css + " konnte nicht geschrieben werden";
     return false;
   }

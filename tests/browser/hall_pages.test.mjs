@@ -303,3 +303,52 @@ test('a long page scrolls down to its end and back up', async () => {
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// WCAG contrast ratio of two computed colours "rgb(r, g, b)".
+function contrast(a, b) {
+  const luminance = (rgb) => {
+    const [r, g, bl] = rgb.match(/\d+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('the hall style sheet: large type, distinct high-contrast rows across a 1920 x 1080 screen',
+     { skip: serverKind !== 'test' && 'opened as files, so once is enough' }, async () => {
+  cli(['demo', '--hall', 'halle'], scratch);
+  const hall = path.join(scratch, 'halle');
+  cli(['generate'], hall);
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 1920, height: 1080 });
+  for (const name of ['WexErg3.html', 'WexErg7.html', 'WexIndex.html']) {
+    await page.goto(`file://${path.join(hall, 'ausgabe', name)}`);
+    const look = await page.evaluate(() => {
+      const style = (selector) => {
+        const element = document.querySelector(selector);
+        const s = getComputedStyle(element);
+        return { size: parseFloat(s.fontSize), color: s.color, background: s.backgroundColor };
+      };
+      return {
+        hell: document.querySelector('td.hell') ? style('td.hell') : undefined,
+        dunkel: style('td.dunkel'),
+        head: document.querySelector('td.head') ? style('td.head') : undefined,
+        tableWidth: document.querySelector('table').getBoundingClientRect().width,
+        buttonsShown: [...document.querySelectorAll('input.meinbutton')].some((b) => b.offsetParent !== null),
+      };
+    });
+    assert.equal(look.buttonsShown, false, `${name}: buttons hidden`);
+    assert.ok(look.tableWidth > 1800, `${name}: the table across the screen (${look.tableWidth} pixels)`);
+    for (const row of [look.hell, look.dunkel, look.head].filter(Boolean)) {
+      assert.ok(row.size >= 30, `${name}: at least twice the standard 15 pixels (${row.size})`);
+      assert.ok(contrast(row.color, row.background) >= 7, `${name}: contrast ${row.color} on ${row.background}`);
+    }
+    if (look.hell) {
+      assert.ok(contrast(look.hell.background, look.dunkel.background) >= 1.3, `${name}: rows clearly distinct`);
+    }
+  }
+  await page.close();
+});

@@ -279,6 +279,13 @@ TEST_F(CompanionTest, sample_style_sheet_matches_the_reference) {
   EXPECT_FALSE(WriteSampleStyleSheet(clock, (dir / "fehlt" / "WexStandard.css").string()));
 }
 
+TEST_F(CompanionTest, hall_style_sheet_matches_the_reference) {
+  const std::string path = (dir / kHallStyleSheetName).string();
+  ASSERT_TRUE(WriteHallStyleSheet(clock, path));
+  EXPECT_EQ(test::ReadAll(path), test::ReadAll(Fixture("WexHalle.css")));
+  EXPECT_FALSE(WriteHallStyleSheet(clock, (dir / "fehlt" / kHallStyleSheetName).string()));
+}
+
 TEST_F(CompanionTest, info_page_matches_the_reference) {
   SetFieldText(ctx.cnf.css_datei, "C:\\Styles\\Halle.css");
   ASSERT_TRUE(WriteInfoPage(ctx, (dir / "groebenfalter.html").string()));

@@ -41,6 +41,12 @@ bool WriteScriptFile(const std::string& path);
 std::string SampleStyleSheetText(const platform::Clock& clock);
 bool WriteSampleStyleSheet(const platform::Clock& clock, const std::string& path);
 
+// The second sample, "WexHalle.css", for a large screen in the hall read from a few metres: type scaled to
+// the screen width, dark text on clearly distinct light rows, tables across the width, no buttons.
+inline constexpr const char* kHallStyleSheetName = "WexHalle.css";
+std::string HallStyleSheetText(const platform::Clock& clock);
+bool WriteHallStyleSheet(const platform::Clock& clock, const std::string& path);
+
 // The maker's information page "groebenfalter.html", linked from the page footers.
 std::string InfoPageText(const Context& ctx);
 bool WriteInfoPage(const Context& ctx, const std::string& path);
