@@ -21,6 +21,7 @@
 #include "ui/platform/qt_clipboard.hpp"
 #include "ui/platform/qt_file_dialogs.hpp"
 #include "ui/platform/qt_user_interface.hpp"
+#include "ui/upload_dialogs.hpp"
 
 namespace wex::ui {
 
@@ -66,7 +67,7 @@ class DesktopProgram {
   QtClipboard clipboard;
   platform::HostSystemInfo systemInfo;
   std::unique_ptr<platform::HelpViewer> help;
-  UploadJob uploadJob;
+  WindowUploadJob uploadJob;
   QtMainWindowDialogs dialogs;
   std::unique_ptr<platform::PageServer> pageServer = platform::MakePageServer();
   QtBrowserLauncher browser;
