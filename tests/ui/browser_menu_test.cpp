@@ -40,7 +40,8 @@ TEST(browser_menu, shows_the_generated_pages_through_the_page_server) {
   RecordingBrowser browser;
   forms::PageDisplay display{ctx, *server, browser, 0, "127.0.0.1"};
   WindowUploadJob uploadJob;
-  TForm1 window(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs, &display}, uploadJob.job());
+  TForm1 window(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs, &display},
+                uploadJob.job());
 
   auto* item = window.findChild<QAction*>(QStringLiteral("MenuAnzeigeImBrowser"));
   ASSERT_NE(item, nullptr);
