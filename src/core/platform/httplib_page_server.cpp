@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -22,24 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Larger files are no pages; they are refused rather than held in memory.
-constexpr std::uintmax_t kLargestFile = 64u << 20;
+constexpr std::size_t kLargestFile = 64u << 20;
 // Refusals kept for TakeLog; older ones are dropped when nobody collects them.
 constexpr std::size_t kLogLines = 500;
 
-// The file's bytes when it is a plain file (not a folder, not a link) of a page's size.
+// The file's bytes when it is a plain file (not a folder, not a link out of the folder) of a page's size.
+// Read as every reader of the program reads, shared, so that a run can replace the file meanwhile.
 std::optional<std::string> ReadServedFile(const std::string& fieldPath) {
-  const fs::path path = PathFromField(fieldPath);
   std::error_code ec;
-  const fs::file_status status = fs::symlink_status(path, ec);
-  if (ec || !fs::is_regular_file(status)) return std::nullopt;
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > kLargestFile) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size));
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!fs::is_regular_file(fs::symlink_status(PathFromField(fieldPath), ec)) || ec) return std::nullopt;
+  std::optional<std::string> bytes = ReadFileBytes(fieldPath, kLargestFile + 1);
+  if (!bytes || bytes->size() > kLargestFile) return std::nullopt;
   return bytes;
 }
 
@@ -130,8 +121,7 @@ class HttplibPageServer final : public PageServer {
 
   bool Start(const PageServerSettings& settings, std::string& error) override {
     Stop();
-    std::error_code ec;
-    if (!fs::is_directory(PathFromField(settings.folder), ec)) {
+    if (!FolderExists(settings.folder)) {
       error = "Der Webserver kann nicht starten: den Ausgabeordner " + settings.folder + " gibt es nicht.";
       return false;
     }
@@ -159,7 +149,7 @@ class HttplibPageServer final : public PageServer {
     server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
       if (res.status >= 400 && res.status != 404) LogRefusal(req, res.status);
     });
-    const std::string& host = settings.bindAddress.empty() ? std::string("0.0.0.0") : settings.bindAddress;
+    const std::string host = settings.bindAddress.empty() ? "0.0.0.0" : settings.bindAddress;
     int port = settings.port;
     if (port == 0) {
       port = server->bind_to_any_port(host);
