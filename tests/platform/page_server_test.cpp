@@ -210,8 +210,8 @@ TEST_F(PageServerTest, a_port_in_use_is_named_and_stop_frees_it) {
   EXPECT_EQ(error,
             "Der Webserver kann nicht starten: die Adresse 192.0.2.1 gehört nicht zu diesem Rechner."_w);
   EXPECT_FALSE(second->Start({(dir / "fehlt").string(), "", "127.0.0.1", 0}, error));
-  EXPECT_EQ(error,
-            "Der Webserver kann nicht starten: den Ausgabeordner " + (dir / "fehlt").string() + " gibt es nicht.");
+  EXPECT_EQ(error, "Der Webserver kann nicht starten: den Ausgabeordner " + (dir / "fehlt").string() +
+                       " gibt es nicht.");
 
   server->Stop();
   EXPECT_FALSE(server->Running());
