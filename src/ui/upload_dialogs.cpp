@@ -119,8 +119,12 @@ void TUploadErrorDlg::done(int result) {
 }
 
 WindowUploadJob::WindowUploadJob(UploadJob::ClientFactory makeClient)
-    : job_([this] { QMetaObject::invokeMethod(&receiver_, [this] { job_.Deliver(); }, Qt::QueuedConnection); },
-           std::move(makeClient)) {}
+    : job_(
+          [this] {
+            QMetaObject::invokeMethod(
+                &receiver_, [this] { job_.Deliver(); }, Qt::QueuedConnection);
+          },
+          std::move(makeClient)) {}
 
 QtUploadView::QtUploadView(UploadJob& job, QWidget* window)
     : progress_(new TWexGUploadDlg(job, window)), error_(new TUploadErrorDlg(window)) {}
