@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/platform/qt_text.hpp"
 #include "ui/widgets/tool_icons.hpp"
@@ -317,10 +318,13 @@ void TForm1::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   form_->FormShow();
-  // Every menu item visible at the start, whatever width the desktop's font gives their captions.
-  const int menuWidth = menuBar()->sizeHint().width();
+  // Every menu item visible at the start, whatever width the desktop's font gives their captions, as far
+  // as the screen allows.
+  const QScreen* desktop = screen();
+  int menuWidth = menuBar()->sizeHint().width();
+  if (desktop) menuWidth = std::min(menuWidth, desktop->availableGeometry().width());
   if (menuWidth > width()) resize(menuWidth, height());
-  if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+  if (desktop) move(desktop->availableGeometry().center() - rect().center());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
