@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/platform/paths.hpp"
+
 namespace wex::platform {
 namespace fs = std::filesystem;
 
@@ -128,6 +130,12 @@ std::string CurrentDirectory() {
   auto p = fs::current_path(ec).string();
   while (p.size() > 1 && (p.back() == '/' || p.back() == '\\')) p.pop_back();
   return p;
+}
+
+bool FolderExists(std::string_view folder) {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  return fs::is_directory(PathFromField(folder), ec);
 }
 
 }  // namespace wex::platform

@@ -43,4 +43,7 @@ bool SetLastWriteFileTime(const std::filesystem::path& path, std::uint64_t fileT
 // The process's current directory as the program stores paths (no trailing separator).
 std::string CurrentDirectory();
 
+// True when the field text names an existing folder (not a file).
+bool FolderExists(std::string_view folder);
+
 }  // namespace wex::platform

@@ -1,0 +1,25 @@
+// The protocol dialog's rows: the running program's state at a glance.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/context.hpp"
+#include "core/platform/system_info.hpp"
+
+namespace wex::forms {
+
+// One row of the list: the caption in the "Name" column, the value in the "Beschreibung" column.
+struct ProtocolRow {
+  std::string caption;
+  std::string value;
+
+  bool operator==(const ProtocolRow&) const = default;
+};
+
+// Every row in its order, read afresh from the configuration, the run-time values and the system.
+// startTime is the text the main window kept when it was shown ("%d.%d.%4d, %2d:%02d:%02d").
+std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::SystemInfo& system,
+                                      const std::string& startTime);
+
+}  // namespace wex::forms
