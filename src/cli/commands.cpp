@@ -5,6 +5,7 @@
 
 #include "cli/demo.hpp"
 #include "cli/session.hpp"
+#include "cli/settings_command.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
 #include "core/competition/load.hpp"
@@ -33,6 +34,7 @@ constexpr const char* kUsage =
     "  export FILE       all marked list entries in one document (.html, .txt or .tex)\n"
     "  demo DIR          create DIR with a sample competition, settings and action list\n"
     "  watch             regenerate on the timer whenever the competition data changed\n"
+    "  settings          show the settings, or set them: settings NAME=VALUE ...\n"
     "\n"
     "Run 'wexplakard-cli COMMAND --help' for the options of a command.\n"
     "SOURCE_DATE_EPOCH, when set, is taken as the current time for every date and time written.\n";
@@ -164,6 +166,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "export") return Export(rest, out, err);
   if (command == "demo") return Demo(rest, out, err);
   if (command == "watch") return Watch(rest, out, err);
+  if (command == "settings") return SettingsCommand(rest, out, err);
   err << "wexplakard-cli: unknown command '" << command << "'\n";
   return Usage(err, kUsage);
 }
