@@ -64,8 +64,10 @@ TWexGProtokollDlg::TWexGProtokollDlg(const Context& ctx, const platform::SystemI
   layout->addWidget(panel);
   layout->addLayout(buttons);
 
+  // Room for the twelve rows and for paths of a usual length; longer ones are shortened in the middle.
   const int line = fontMetrics().height();
-  setFixedSize(QSize(40 * fontMetrics().averageCharWidth() + 8 * line, 17 * line + 4 * line));
+  list_->setMinimumSize(80 * fontMetrics().averageCharWidth(), 13 * (line + 3));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TWexGProtokollDlg::Rebuild() {

@@ -66,6 +66,8 @@ QLabel* WrappedLabel(const QString& text) {
 
 // A folder edit with its "Durchsuchen" and "Test" buttons in one row.
 QHBoxLayout* PathRow(QLineEdit* edit, QPushButton* browse, QPushButton* test) {
+  // Wide enough for a usual path at a glance.
+  edit->setMinimumWidth(60 * edit->fontMetrics().averageCharWidth());
   auto* row = new QHBoxLayout;
   row->addWidget(edit, 1);
   row->addWidget(browse);
