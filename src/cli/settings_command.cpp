@@ -8,6 +8,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/session.hpp"
+#include "cli/terminal_ui.hpp"
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
@@ -198,9 +199,22 @@ void Apply(const Assignment& a, forms::SettingsControls& controls) {
     controls.*(a.setting->text) = a.text;
 }
 
-int PrintSettings(std::ostream& out, std::ostream& err) {
+// The start values of the current directory; nothing, after saying why, when it cannot be a field.
+std::optional<_intdat> StartValues(std::ostream& err) {
+  const platform::SystemPathText startDirectory = platform::CurrentDirectory();
+  if (!startDirectory.field) {
+    err << "wexplakard-cli settings: " << Cp1252ToUtf8(OneLine(startDirectory.refusal)) << '\n';
+    return std::nullopt;
+  }
   _intdat intdat;
-  SetStartValues(intdat, platform::CurrentDirectory());
+  SetStartValues(intdat, *startDirectory.field);
+  return intdat;
+}
+
+int PrintSettings(std::ostream& out, std::ostream& err) {
+  const auto start = StartValues(err);
+  if (!start) return kExitFailed;
+  const _intdat& intdat = *start;
   _cnfdat cnf{};
   if (!ReadConfiguration(cnf, intdat.konfigurationsdatei)) {
     const bool foreign = platform::CanOpenForReading(intdat.konfigurationsdatei);
@@ -244,8 +258,9 @@ int SettingsCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
 
   // Everything that could refuse the change is checked before anything is written.
-  _intdat intdat;
-  SetStartValues(intdat, platform::CurrentDirectory());
+  const auto start = StartValues(err);
+  if (!start) return kExitFailed;
+  const _intdat& intdat = *start;
   _cnfdat current{};
   if (!ReadConfiguration(current, intdat.konfigurationsdatei)) {
     if (platform::CanOpenForReading(intdat.konfigurationsdatei)) {

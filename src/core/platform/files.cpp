@@ -220,10 +220,4 @@ bool InputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t n) {
   return Read(buffer, n) == n;
 }
 
-bool FolderExists(std::string_view folder) {
-  if (folder.empty()) return false;
-  std::error_code ec;
-  return fs::is_directory(PathFromField(folder), ec);
-}
-
 }  // namespace wex::platform

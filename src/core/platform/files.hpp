@@ -95,7 +95,4 @@ class InputFile {
   bool open_ = false;
 };
 
-// True when the field text names an existing folder (not a file).
-bool FolderExists(std::string_view folder);
-
 }  // namespace wex::platform
