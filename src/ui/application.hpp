@@ -17,6 +17,7 @@
 #include "ui/main_window_dialogs.hpp"
 #include "ui/platform/qt_clipboard.hpp"
 #include "ui/platform/qt_file_dialogs.hpp"
+#include "ui/platform/qt_help_viewer.hpp"
 #include "ui/platform/qt_user_interface.hpp"
 
 namespace wex::ui {
@@ -62,7 +63,7 @@ class DesktopProgram {
   QtFileDialogs fileDialogs{ui};
   QtClipboard clipboard;
   platform::HostSystemInfo systemInfo;
-  std::unique_ptr<platform::HelpViewer> help;
+  QtHelpViewer help;
   UploadJob uploadJob;
   QtMainWindowDialogs dialogs;
 };

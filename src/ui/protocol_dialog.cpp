@@ -16,9 +16,8 @@
 namespace wex::ui {
 
 TWexGProtokollDlg::TWexGProtokollDlg(const Context& ctx, const platform::SystemInfo& system,
-                                     const std::string& startTime, platform::HelpViewer& help,
-                                     QWidget* parent)
-    : QDialog(parent), ctx_(ctx), system_(system), startTime_(startTime) {
+                                     platform::HelpViewer& help, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), system_(system) {
   setObjectName(QStringLiteral("TWexGProtokollDlg"));
   setWindowTitle(QStringLiteral("Protokoll"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -72,7 +71,7 @@ TWexGProtokollDlg::TWexGProtokollDlg(const Context& ctx, const platform::SystemI
 
 void TWexGProtokollDlg::Rebuild() {
   list_->clear();
-  for (const forms::ProtocolRow& row : forms::ProtocolRows(ctx_, system_, startTime_)) {
+  for (const forms::ProtocolRow& row : forms::ProtocolRows(ctx_, system_)) {
     auto* item = new QTreeWidgetItem(list_, {ToQt(row.caption), ToQt(row.value)});
     // A long path may be shortened in the list; its tooltip shows it whole.
     if (!row.value.empty()) item->setToolTip(1, ToQt(row.value));

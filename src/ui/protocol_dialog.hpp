@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
 
 #include "core/context.hpp"
 #include "core/platform/help_viewer.hpp"
@@ -12,14 +11,13 @@ class QTreeWidget;
 
 namespace wex::ui {
 
-// Every show and "Aktualisieren" read the rows afresh. startTime is the main window's start time text; the
-// dialog keeps a reference to it, so it may be made before the window is shown.
+// Every show and "Aktualisieren" read the rows afresh.
 class TWexGProtokollDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TWexGProtokollDlg(const Context& ctx, const platform::SystemInfo& system, const std::string& startTime,
-                    platform::HelpViewer& help, QWidget* parent = nullptr);
+  TWexGProtokollDlg(const Context& ctx, const platform::SystemInfo& system, platform::HelpViewer& help,
+                    QWidget* parent = nullptr);
 
   // Removes every row and adds them again from the current values.
   void Rebuild();
@@ -30,7 +28,6 @@ class TWexGProtokollDlg : public QDialog {
  private:
   const Context& ctx_;
   const platform::SystemInfo& system_;
-  const std::string& startTime_;
   QTreeWidget* list_ = nullptr;
 };
 

@@ -15,9 +15,10 @@ struct ProtocolFormTest : ::testing::Test {
   platform::FixedClock clock{test::SampleTime()};
   Context ctx{ui, clock};
   test::FixedSystemInfo system;
-  const std::string start = " 9.12.2026,  7:05:09";
+  const std::string start = "9.12.2026,  7:05:09";
 
   ProtocolFormTest() {
+    ctx.intdat.startzeit = start;
     SetFieldText(ctx.cnf.programmtitel, "Halle 1");
     SetFieldText(ctx.cnf.datenpfad, "C:\\Tarvisco");
     SetFieldText(ctx.cnf.ausgabepfad, "C:\\Ausgabe");
@@ -43,7 +44,7 @@ TEST_F(ProtocolFormTest, every_row_in_its_order_with_the_upload_off_and_no_run_y
       {"Anzahl Durchläufe"_w, ""},
       {"seit Programmstart:", "0"},
   };
-  EXPECT_EQ(ProtocolRows(ctx, system, start), expected);
+  EXPECT_EQ(ProtocolRows(ctx, system), expected);
 }
 
 TEST_F(ProtocolFormTest, the_upload_target_the_timer_and_the_runs_follow_the_running_program) {
@@ -52,7 +53,7 @@ TEST_F(ProtocolFormTest, the_upload_target_the_timer_and_the_runs_follow_the_run
   ctx.intdat.generierungszaehler = 3;  // two successful runs
   SetFieldText(ctx.cnf.css_datei, "C:\\css\\Halle.css");
   system.computer = "";  // not told by the system: empty, nothing reported
-  const auto rows = ProtocolRows(ctx, system, start);
+  const auto rows = ProtocolRows(ctx, system);
   ASSERT_EQ(rows.size(), 12u);
   EXPECT_EQ(rows[1], (ProtocolRow{"Coputername:", ""}));
   EXPECT_EQ(rows[4], (ProtocolRow{"CSS-File:", "C:\\css\\Halle.css"}));

@@ -174,18 +174,18 @@ TEST(protocol_dialog, shows_every_row_and_aktualisieren_shows_the_runs_since) {
   Context ctx{ui, clock};
   test::FixedSystemInfo system;
   test::RecordingHelpViewer help;
-  const std::string start = " 9.12.2026,  7:05:09";
   SetFieldText(ctx.cnf.programmtitel, "Schützenfest"_w);
   ctx.cnf.timer_sekunden = 300;
+  ctx.intdat.startzeit = "9.12.2026,  7:05:09";
 
-  TWexGProtokollDlg dialog(ctx, system, start, help);
+  TWexGProtokollDlg dialog(ctx, system, help);
   dialog.show();
   auto* list = Find<QTreeWidget>(dialog, "ListView1");
   ASSERT_EQ(list->topLevelItemCount(), 12);
   const auto row = [list](int i) {
     return list->topLevelItem(i)->text(0) + QLatin1Char('|') + list->topLevelItem(i)->text(1);
   };
-  EXPECT_EQ(row(0), QStringLiteral("Programmstart:| 9.12.2026,  7:05:09"));
+  EXPECT_EQ(row(0), QStringLiteral("Programmstart:|9.12.2026,  7:05:09"));
   EXPECT_EQ(row(3), QString::fromUtf8("Programmname:|Schützenfest"));
   EXPECT_EQ(row(7), QStringLiteral("Upload:|nicht aktiviert"));
   EXPECT_EQ(row(8), QStringLiteral("Timertakt:|5  Min."));

@@ -7,12 +7,11 @@
 
 namespace wex::forms {
 
-std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::SystemInfo& system,
-                                      const std::string& startTime) {
+std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::SystemInfo& system) {
   const _cnfdat& cnf = ctx.cnf;
   const auto text = [](std::string_view field) { return std::string(field); };
   std::vector<ProtocolRow> rows;
-  rows.push_back({"Programmstart:", startTime});
+  rows.push_back({"Programmstart:", ctx.intdat.startzeit});
   rows.push_back({"Coputername:", system.ComputerName()});
   rows.push_back({"Benutzername:", system.UserName()});
   rows.push_back({"Programmname:", text(FieldText(cnf.programmtitel))});

@@ -17,9 +17,8 @@ struct ProtocolRow {
   bool operator==(const ProtocolRow&) const = default;
 };
 
-// Every row in its order, read afresh from the configuration, the run-time values and the system.
-// startTime is the text the main window kept when it was shown ("%d.%d.%4d, %2d:%02d:%02d").
-std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::SystemInfo& system,
-                                      const std::string& startTime);
+// Every row in its order, read afresh from the configuration, the run-time values (the start time the main
+// window kept when it was shown, the generation counter) and the system.
+std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::SystemInfo& system);
 
 }  // namespace wex::forms

@@ -101,7 +101,7 @@ QString QtHelpViewer::FindHelpFolder() {
   return {};
 }
 
-QtHelpViewer::QtHelpViewer(QWidget* parent, QString helpFolder)
+QtHelpViewer::QtHelpViewer(QWidget* parent, std::optional<QString> helpFolder)
     : parent_(parent), folder_(std::move(helpFolder)) {}
 
 QtHelpViewer::~QtHelpViewer() {
@@ -110,7 +110,8 @@ QtHelpViewer::~QtHelpViewer() {
 }
 
 void QtHelpViewer::ShowTopic(const std::string& topic) {
-  if (!window_) window_ = new HelpWindow(folder_, parent_);
+  if (!folder_) folder_ = FindHelpFolder();
+  if (!window_) window_ = new HelpWindow(*folder_, parent_);
   window_->ShowTopic(ToQt(topic));
   window_->show();
   window_->raise();

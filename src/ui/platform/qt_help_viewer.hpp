@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "core/platform/help_viewer.hpp"
 
@@ -38,20 +39,24 @@ class QtHelpViewer final : public platform::HelpViewer {
   // folder relative to it. Empty when neither holds the contents page.
   static QString FindHelpFolder();
 
-  // parent: the main window; the help window closes with it.
-  explicit QtHelpViewer(QWidget* parent, QString helpFolder = FindHelpFolder());
+  // parent: the main window; the help window closes with it. Without a folder, the pages are looked for
+  // (FindHelpFolder) when the first topic is shown.
+  explicit QtHelpViewer(QWidget* parent = nullptr, std::optional<QString> helpFolder = std::nullopt);
   ~QtHelpViewer() override;
   QtHelpViewer(const QtHelpViewer&) = delete;
   QtHelpViewer& operator=(const QtHelpViewer&) = delete;
 
   void ShowTopic(const std::string& topic) override;
 
+  // The main window, once it exists.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
   // The window once a topic was shown (for tests), else null.
   HelpWindow* window() const { return window_; }
 
  private:
   QPointer<QWidget> parent_;
-  QString folder_;
+  std::optional<QString> folder_;
   QPointer<HelpWindow> window_;
 };
 
