@@ -24,7 +24,8 @@ QtMainWindowDialogs::~QtMainWindowDialogs() { delete settings_.data(); }
 bool QtMainWindowDialogs::EditSettings() {
   // One settings dialog for the whole run: it keeps its tab and its box for the list files between shows.
   if (!settings_)
-    settings_ = new TWexGEinstellungenDlg(services_.ctx, services_.fileDialogs, services_.help, parent_);
+    settings_ = new TWexGEinstellungenDlg(services_.ctx, services_.start, services_.fileDialogs,
+                                          services_.help, parent_);
   return settings_->exec() == QDialog::Accepted;
 }
 

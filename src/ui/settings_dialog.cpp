@@ -77,9 +77,10 @@ QHBoxLayout* PathRow(QLineEdit* edit, QPushButton* browse, QPushButton* test) {
 
 }  // namespace
 
-TWexGEinstellungenDlg::TWexGEinstellungenDlg(Context& ctx, platform::FileDialogs& dialogs,
-                                             platform::HelpViewer& help, QWidget* parent)
-    : QDialog(parent), form_(ctx, dialogs, help) {
+TWexGEinstellungenDlg::TWexGEinstellungenDlg(Context& ctx, const StartState& start,
+                                             platform::FileDialogs& dialogs, platform::HelpViewer& help,
+                                             QWidget* parent)
+    : QDialog(parent), form_(ctx, start, dialogs, help) {
   setObjectName(QStringLiteral("TWexGEinstellungenDlg"));
   setWindowTitle(QStringLiteral("Einstellungen"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

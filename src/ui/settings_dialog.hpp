@@ -23,8 +23,8 @@ class TWexGEinstellungenDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TWexGEinstellungenDlg(Context& ctx, platform::FileDialogs& dialogs, platform::HelpViewer& help,
-                        QWidget* parent = nullptr);
+  TWexGEinstellungenDlg(Context& ctx, const StartState& start, platform::FileDialogs& dialogs,
+                        platform::HelpViewer& help, QWidget* parent = nullptr);
 
   void accept() override;
 

@@ -25,9 +25,10 @@ struct SettingsFormTest : ::testing::Test {
   test::RecordingUserInterface ui;
   platform::FixedClock clock{test::SampleTime()};
   Context ctx{ui, clock};
+  StartState start;
   test::FakeFileDialogs dialogs;
   test::RecordingHelpViewer help;
-  SettingsForm form{ctx, dialogs, help};
+  SettingsForm form{ctx, start, dialogs, help};
   test::TempDir dir;
 
   SettingsFormTest() {
@@ -209,6 +210,17 @@ TEST_F(SettingsFormTest, ok_stores_every_control_and_writes_the_action_list_and_
   ASSERT_TRUE(ReadActionList(reread, ctx.intdat.listenkennung, ctx.intdat.letzte_liste));
   ASSERT_EQ(reread.entries.size(), 1u);
   EXPECT_EQ(FieldText(reread.entries[0].dateiname), "E:\\web" + kSep + "Liste1.html");
+}
+
+TEST_F(SettingsFormTest, ok_leaves_a_file_that_could_not_be_taken_over_at_start_as_it_was) {
+  test::WriteAll(ctx.intdat.konfigurationsdatei, "WexPlakard_CnfDat_V0404 of an older version");
+  test::WriteAll(ctx.intdat.letzte_liste, "a cut action list");
+  start.configurationKeep = true;
+  start.actionListKeep = true;
+  form.Store(Loaded());
+  EXPECT_EQ(test::ReadAll(ctx.intdat.konfigurationsdatei), "WexPlakard_CnfDat_V0404 of an older version");
+  EXPECT_EQ(test::ReadAll(ctx.intdat.letzte_liste), "a cut action list");
+  EXPECT_EQ(ctx.cnf.seitenkette, 1);  // stored in memory all the same
 }
 
 TEST_F(SettingsFormTest, moving_list_files_keeps_their_names_and_refuses_a_path_that_does_not_fit) {

@@ -46,6 +46,7 @@ struct SettingsDialogTest : ::testing::Test {
   test::RecordingUserInterface ui;
   platform::FixedClock clock{test::SampleTime()};
   Context ctx{ui, clock};
+  StartState start;
   test::FakeFileDialogs dialogs;
   test::RecordingHelpViewer help;
   test::TempDir dir;
@@ -67,7 +68,7 @@ struct SettingsDialogTest : ::testing::Test {
 };
 
 TEST_F(SettingsDialogTest, ok_writes_the_normalised_values_to_the_configuration_and_the_action_list) {
-  TWexGEinstellungenDlg dialog(ctx, dialogs, help);
+  TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
   auto* minutes = Find<QLineEdit>(dialog, "EditMinuten");
   EXPECT_EQ(minutes->text(), QStringLiteral("5"));
@@ -104,7 +105,7 @@ TEST_F(SettingsDialogTest, ok_writes_the_normalised_values_to_the_configuration_
 }
 
 TEST_F(SettingsDialogTest, edits_take_only_what_their_field_holds) {
-  TWexGEinstellungenDlg dialog(ctx, dialogs, help);
+  TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
   auto* password = Find<QLineEdit>(dialog, "EditUploadPw");
   Retype(password, QString(25, QLatin1Char('p')));
@@ -121,7 +122,7 @@ TEST_F(SettingsDialogTest, edits_take_only_what_their_field_holds) {
 }
 
 TEST_F(SettingsDialogTest, cancel_keeps_the_change_time_left_and_writes_nothing) {
-  TWexGEinstellungenDlg dialog(ctx, dialogs, help);
+  TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
   Find<QCheckBox>(dialog, "CheckBoxAutoSeitenwechsel")->click();
@@ -149,7 +150,7 @@ TEST_F(SettingsDialogTest, cancel_keeps_the_change_time_left_and_writes_nothing)
 }
 
 TEST_F(SettingsDialogTest, f1_and_the_help_button_show_the_topic_of_the_tab_and_browse_fills_the_edit) {
-  TWexGEinstellungenDlg dialog(ctx, dialogs, help);
+  TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
   auto* tabs = Find<QTabWidget>(dialog, "PageControl1");

@@ -208,13 +208,16 @@ StoreOutcome StoreSettingsControls(Context& ctx, const SettingsControls& entered
   return outcome;
 }
 
-SettingsForm::SettingsForm(Context& ctx, platform::FileDialogs& dialogs, platform::HelpViewer& help)
-    : ctx_(ctx), dialogs_(dialogs), help_(help) {}
+SettingsForm::SettingsForm(Context& ctx, const StartState& start, platform::FileDialogs& dialogs,
+                           platform::HelpViewer& help)
+    : ctx_(ctx), start_(start), dialogs_(dialogs), help_(help) {}
 
 void SettingsForm::Store(const SettingsControls& entered) {
   StoreSettingsControls(ctx_, entered);
-  WriteActionList(ctx_.actions, ctx_.intdat.listenkennung, ctx_.intdat.letzte_liste);
-  WriteConfiguration(ctx_.cnf, ctx_.intdat.konfigurationsdatei);
+  // A foreign or damaged file found at start is the user's; it is not overwritten here.
+  if (!start_.actionListKeep)
+    WriteActionList(ctx_.actions, ctx_.intdat.listenkennung, ctx_.intdat.letzte_liste);
+  if (!start_.configurationKeep) WriteConfiguration(ctx_.cnf, ctx_.intdat.konfigurationsdatei);
 }
 
 void SettingsForm::AutoSeitenwechselClicked(SettingsControls& shown) {

@@ -12,6 +12,7 @@
 #include "core/context.hpp"
 #include "core/platform/file_dialogs.hpp"
 #include "core/platform/help_viewer.hpp"
+#include "core/program.hpp"
 
 namespace wex::forms {
 
@@ -100,12 +101,15 @@ StoreOutcome StoreSettingsControls(Context& ctx, const SettingsControls& entered
 // The dialog's working side: events and the commands of its buttons.
 class SettingsForm {
  public:
-  SettingsForm(Context& ctx, platform::FileDialogs& dialogs, platform::HelpViewer& help);
+  // start tells which files of the start directory may be written.
+  SettingsForm(Context& ctx, const StartState& start, platform::FileDialogs& dialogs,
+               platform::HelpViewer& help);
 
   // FormShow.
   void Load(SettingsControls& shown) { LoadSettingsControls(ctx_, shown); }
 
-  // "OK": stores with every normalisation, then saves the action list and writes the configuration.
+  // "OK": stores with every normalisation, then saves the action list and writes the configuration. A file
+  // that could not be taken over at start is left as it was.
   void Store(const SettingsControls& entered);
 
   // The three controls that store at once; Cancel keeps what they stored.
@@ -133,6 +137,7 @@ class SettingsForm {
 
  private:
   Context& ctx_;
+  const StartState& start_;
   platform::FileDialogs& dialogs_;
   platform::HelpViewer& help_;
 };
