@@ -1,11 +1,14 @@
 // The help window on the real help pages: topics, the contents one click away, and pages that hold together.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
 
@@ -21,8 +24,8 @@ QString HelpFolder() {
       (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "help").string());
 }
 
-QString ShownPage(const QtHelpViewer& viewer) {
-  return QFileInfo(viewer.window()->browser()->source().toLocalFile()).fileName();
+std::string ShownPage(const QtHelpViewer& viewer) {
+  return QFileInfo(viewer.window()->browser()->source().toLocalFile()).fileName().toStdString();
 }
 
 // Every topic the program asks for: the main window, the list entry dialog's six tabs, the four ranking
@@ -50,23 +53,45 @@ TEST(help_viewer, a_topic_shows_its_page_and_a_missing_one_the_contents) {
   viewer.ShowTopic("WexPlakardEinstellungenUpload.html");
   ASSERT_NE(viewer.window(), nullptr);
   EXPECT_TRUE(viewer.window()->isVisible());
-  EXPECT_EQ(ShownPage(viewer), QStringLiteral("WexPlakardEinstellungenUpload.html"));
-  EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("WexPlakard - Hilfe: Einstellungen: Upload"));
+  EXPECT_EQ(ShownPage(viewer), "WexPlakardEinstellungenUpload.html");
+  EXPECT_EQ(viewer.window()->windowTitle().toStdString(), "WexPlakard - Hilfe: Einstellungen: Upload");
 
   for (const char* missing : {"GibtEsNicht.html", "../CMakeLists.txt", "", "CMakeLists.txt"}) {
     viewer.ShowTopic("WexPlakardEinstellungenCSS.html");
     viewer.ShowTopic(missing);
-    EXPECT_EQ(ShownPage(viewer), QStringLiteral("WexPlakardInhalt.html")) << missing;
+    EXPECT_EQ(ShownPage(viewer), "WexPlakardInhalt.html") << missing;
   }
 
   // The contents are one click away from any page.
   viewer.ShowTopic("WexPlakardListeneintragMschwertungEstlg.html");
   viewer.window()->findChild<QPushButton*>(QStringLiteral("ButtonInhalt"))->click();
-  EXPECT_EQ(ShownPage(viewer), QStringLiteral("WexPlakardInhalt.html"));
+  EXPECT_EQ(ShownPage(viewer), "WexPlakardInhalt.html");
   auto* back = viewer.window()->findChild<QPushButton*>(QStringLiteral("ButtonZurueck"));
   EXPECT_TRUE(back->isEnabled());
   back->click();
-  EXPECT_EQ(ShownPage(viewer), QStringLiteral("WexPlakardListeneintragMschwertungEstlg.html"));
+  EXPECT_EQ(ShownPage(viewer), "WexPlakardListeneintragMschwertungEstlg.html");
+}
+
+TEST(help_viewer, help_asked_from_a_modal_dialog_takes_clicks_and_stays_open_after_the_dialog) {
+  QWidget main;
+  main.show();
+  QtHelpViewer viewer(&main, HelpFolder());
+  QDialog dialog(&main);
+  dialog.setWindowModality(Qt::ApplicationModal);  // as exec() shows it
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+  viewer.ShowTopic("WexPlakardEinstellungenCSS.html");
+  // Clicked through the window system, where a window blocked by a modal dialog gets no clicks.
+  auto* contents = viewer.window()->findChild<QPushButton*>(QStringLiteral("ButtonInhalt"));
+  QTest::mouseClick(viewer.window()->windowHandle(), Qt::LeftButton, {},
+                    contents->mapTo(viewer.window(), contents->rect().center()));
+  EXPECT_EQ(ShownPage(viewer), "WexPlakardInhalt.html");
+
+  dialog.done(QDialog::Rejected);
+  EXPECT_EQ(viewer.window()->parentWidget(), &main);
+  EXPECT_TRUE(viewer.window()->isVisible());
+  EXPECT_EQ(ShownPage(viewer), "WexPlakardInhalt.html");
 }
 
 TEST(help_viewer, without_its_pages_the_window_says_so_instead_of_failing) {

@@ -1,7 +1,8 @@
 // The help window on a text browser, and where the help pages are found.
 #include "ui/platform/qt_help_viewer.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -104,6 +105,15 @@ QString QtHelpViewer::FindHelpFolder() {
 QtHelpViewer::QtHelpViewer(QWidget* parent, std::optional<QString> helpFolder)
     : parent_(parent), folder_(std::move(helpFolder)) {}
 
+void QtHelpViewer::MoveWindowTo(QWidget* owner) {
+  if (!window_ || window_->parentWidget() == owner) return;
+  const bool visible = window_->isVisible();
+  const QRect geometry = window_->geometry();
+  window_->setParent(owner, Qt::Window);  // hides it
+  window_->setGeometry(geometry);
+  if (visible) window_->show();
+}
+
 QtHelpViewer::~QtHelpViewer() {
   // A window of a main window goes with it; one without a parent is this viewer's.
   if (window_ && !window_->parentWidget()) delete window_.data();
@@ -111,7 +121,16 @@ QtHelpViewer::~QtHelpViewer() {
 
 void QtHelpViewer::ShowTopic(const std::string& topic) {
   if (!folder_) folder_ = FindHelpFolder();
-  if (!window_) window_ = new HelpWindow(*folder_, parent_);
+  // Asked from a modal dialog, the window belongs to the dialog while it is open, so that the dialog does not
+  // block it; when the dialog closes, the window goes back to the main window and stays open.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal ? modal : parent_.data();
+  if (!window_)
+    window_ = new HelpWindow(*folder_, owner);
+  else
+    MoveWindowTo(owner);
+  if (auto* dialog = qobject_cast<QDialog*>(modal))
+    QObject::connect(dialog, &QDialog::finished, window_, [this] { MoveWindowTo(parent_); });
   window_->ShowTopic(ToQt(topic));
   window_->show();
   window_->raise();

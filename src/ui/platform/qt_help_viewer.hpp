@@ -55,6 +55,8 @@ class QtHelpViewer final : public platform::HelpViewer {
   HelpWindow* window() const { return window_; }
 
  private:
+  void MoveWindowTo(QWidget* owner);
+
   QPointer<QWidget> parent_;
   std::optional<QString> folder_;
   QPointer<HelpWindow> window_;
