@@ -76,6 +76,7 @@ TEST(help_viewer, help_asked_from_a_modal_dialog_takes_clicks_and_stays_open_aft
   QWidget main;
   main.show();
   QtHelpViewer viewer(&main, HelpFolder());
+  viewer.ShowTopic("WexPlakardInhalt.html");  // already open from the main window
   QDialog dialog(&main);
   dialog.setWindowModality(Qt::ApplicationModal);  // as exec() shows it
   dialog.show();
