@@ -19,6 +19,7 @@
 #include "ui/platform/qt_file_dialogs.hpp"
 #include "ui/platform/qt_help_viewer.hpp"
 #include "ui/platform/qt_user_interface.hpp"
+#include "ui/upload_dialogs.hpp"
 
 namespace wex::ui {
 
@@ -64,7 +65,7 @@ class DesktopProgram {
   QtClipboard clipboard;
   platform::HostSystemInfo systemInfo;
   QtHelpViewer help;
-  UploadJob uploadJob;
+  WindowUploadJob uploadJob;
   QtMainWindowDialogs dialogs;
 };
 

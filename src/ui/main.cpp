@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
   wex::ui::WexApplication app(argc, argv);
   wex::ui::DesktopProgram program;
-  const wex::platform::SystemPathText startDirectory = wex::platform::CurrentDirectory();
+  // The start directory holds the settings and the action list; a name that cannot be stored is refused.
+  const auto startDirectory = wex::platform::CurrentDirectory();
   if (!startDirectory.field) {
     QMessageBox::critical(nullptr, QStringLiteral("Fehler"), wex::ui::ToQt(startDirectory.refusal));
     return 1;
