@@ -4,6 +4,7 @@
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
 #include "ui/info_dialog.hpp"
+#include "ui/platform/qt_print_dialog.hpp"
 #include "ui/protocol_dialog.hpp"
 #include "ui/settings_dialog.hpp"
 
@@ -39,9 +40,8 @@ void QtMainWindowDialogs::ShowInfo() {
   dialog.exec();
 }
 
-bool QtMainWindowDialogs::PrintMarkedEntries(const std::string&) {
-  ShowMissing("Das Drucken");
-  return false;
+bool QtMainWindowDialogs::PrintMarkedEntries(const std::string& jobTitle) {
+  return ShowPrintDialog(parent_, services_.ctx, jobTitle);
 }
 
 }  // namespace wex::ui
