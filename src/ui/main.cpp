@@ -1,12 +1,17 @@
 // wexplakard: the desktop program. Start sequence, application object, main window, message loop, end.
-#include <QApplication>
-#include <QMainWindow>
+#include "core/platform/files.hpp"
+#include "ui/application.hpp"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("WexPlakard"));
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("TForm1"));
-  window.show();
-  return QApplication::exec();
+  wex::ui::WexApplication app(argc, argv);
+  wex::ui::DesktopProgram program;
+  program.Start(wex::platform::CurrentDirectory());
+  int status = 0;
+  {
+    const auto window = program.CreateMainWindow();
+    window->show();
+    status = wex::ui::WexApplication::exec();
+  }
+  program.End();
+  return status;
 }

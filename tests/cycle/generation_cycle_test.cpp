@@ -106,7 +106,7 @@ class generation_cycle : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(
         cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
-    ASSERT_TRUE(platform::SetLastWriteFileTime(data / "WEXTLERG.WID", kDataTime));
+    ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / "WEXTLERG.WID"), kDataTime));
     SetFieldText(ctx.cnf.datenpfad, data.str());
     SetFieldText(ctx.cnf.ausgabepfad, out.str());
     SetFieldText(ctx.cnf.programmtitel, "WexPlakard");
@@ -123,7 +123,7 @@ class generation_cycle : public ::testing::Test {
   }
 
   void Touch(const std::string& file, std::uint64_t fileTime) {
-    ASSERT_TRUE(platform::SetLastWriteFileTime(data / file, fileTime));
+    ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / file), fileTime));
   }
 
   std::string DataPath(const std::string& file) const { return JoinPath(data.str(), file); }

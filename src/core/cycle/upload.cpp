@@ -119,7 +119,7 @@ platform::MessageResult RunUpload(const UploadPlan& plan, platform::FtpClient& c
   view.ShowUploadProgress(progress);
   for (;;) {
     const std::string& path = plan.queue[cursor - 1];
-    const bool sent = client.Store(std::filesystem::path(path), platform::FileNamePart(path), keepGoing);
+    const bool sent = client.Store(path, platform::FileNamePart(path), keepGoing);
     if (cancelled()) return finish(platform::MessageResult::Cancel);
     ++(sent ? outcome.filesSent : outcome.filesFailed);
     ++progress.position;

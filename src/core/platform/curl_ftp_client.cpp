@@ -4,9 +4,13 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "core/platform/files.hpp"
+#include "core/platform/paths.hpp"
 
 namespace wex::platform {
 namespace {
@@ -36,6 +40,16 @@ std::string Escape(CURL* easy, const std::string& text) {
   std::string out = escaped ? escaped : "";
   curl_free(escaped);
   return out;
+}
+
+// The local file named by field text, opened for binary reading; nothing when it cannot be.
+std::FILE* OpenForReading(const std::string& file) {
+  const std::filesystem::path path = PathFromField(file);
+#ifdef _WIN32
+  return _wfopen(path.c_str(), L"rb");
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
 }
 
 std::string JoinFtpPath(const std::string& folder, const std::string& name) {
@@ -136,7 +150,7 @@ bool CurlFtpClient::ChangeDirectory(const std::string& directory) {
   return true;
 }
 
-bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::string& hostFileName,
+bool CurlFtpClient::Store(const std::string& localFile, const std::string& hostFileName,
                           const TransferProgress& progress) {
   if (!easy_) {
     lastError_ = "not connected";
@@ -147,11 +161,10 @@ bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::str
     lastError_ = "invalid host file name";
     return false;
   }
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(localFile, ec);
-  std::FILE* file = ec ? nullptr : std::fopen(localFile.string().c_str(), "rb");
+  const auto size = FileSize(localFile);
+  std::FILE* file = size ? OpenForReading(localFile) : nullptr;
   if (!file) {
-    lastError_ = "cannot read " + localFile.string();
+    lastError_ = "cannot read " + localFile;
     return false;
   }
   Request request;
@@ -159,7 +172,7 @@ bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::str
   // Back to the directory first: should libcurl have had to connect anew, the file still lands there.
   if (!directory_.empty()) request.quote.push_back("CWD " + directory_);
   request.upload = file;
-  request.uploadSize = static_cast<curl_off_t>(size);
+  request.uploadSize = static_cast<curl_off_t>(*size);
   request.progress = &progress;
   const bool ok = Perform(request);
   std::fclose(file);

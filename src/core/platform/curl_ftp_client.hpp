@@ -19,7 +19,7 @@ class CurlFtpClient final : public FtpClient {
   bool Connect(const std::string& host, int port, const std::string& user,
                const std::string& password) override;
   bool ChangeDirectory(const std::string& directory) override;
-  bool Store(const std::filesystem::path& localFile, const std::string& hostFileName,
+  bool Store(const std::string& localFile, const std::string& hostFileName,
              const TransferProgress& progress = {}) override;
   void Abort() override;
   void Close() override;
