@@ -3,6 +3,7 @@
 
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
+#include "ui/list_entry_dialog.hpp"
 
 namespace wex::ui {
 
@@ -11,9 +12,9 @@ void QtMainWindowDialogs::ShowMissing(const char* dialog) {
                                platform::MessageIcon::Information, platform::MessageButtons::Ok);
 }
 
-bool QtMainWindowDialogs::EditListEntry(bool) {
-  ShowMissing("Der Dialog \"Eigenschaften des Listeneintrags bearbeiten\"");
-  return false;
+bool QtMainWindowDialogs::EditListEntry(bool newEntry) {
+  TWexGListenDlg dialog(services_.ctx, services_.fileDialogs, services_.help, newEntry, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtMainWindowDialogs::EditSettings() {

@@ -50,7 +50,7 @@ class HeldFtpClient : public platform::FtpClient {
     return real_.Connect(host, port, user, password);
   }
   bool ChangeDirectory(const std::string& directory) override { return real_.ChangeDirectory(directory); }
-  bool Store(const fs::path& localFile, const std::string& hostFileName,
+  bool Store(const std::string& localFile, const std::string& hostFileName,
              const TransferProgress& progress) override {
     if (hostFileName == held_) {
       std::unique_lock lock(mutex_);
