@@ -50,10 +50,8 @@ bool Session::Load() {
                              ctx->cnf.vorname_vor_nachname != 0);
 }
 
-platform::MessageResult TerminalUploadView::ShowUploadError(const std::string& message,
-                                                            const std::string& caption, int) {
+void TerminalUploadView::ShowUploadError(const std::string& message, const std::string& caption, int) {
   err_ << Cp1252ToUtf8(caption) << ": " << Cp1252ToUtf8(OneLine(message)) << '\n';
-  return platform::MessageResult::Ok;
 }
 
 void TerminalUploadView::ShowUploadProgress(const UploadProgress& p) {
