@@ -162,12 +162,13 @@ class list_entry_end_to_end : public ::testing::Test {
   test::RecordingClipboard clipboard;
   test::FakeMainWindowDialogs dialogs;
   DrivenSettingsDialogs settings{ctx, help};
-  UploadJob job;
-  std::unique_ptr<TForm1> window;
+  WindowUploadJob uploadJob;
+  std::unique_ptr<TForm1> window;  // destroyed before the upload job
 };
 
 TEST_F(list_entry_end_to_end, every_kind_made_with_the_mouse_writes_what_the_core_writes_for_it) {
-  window = std::make_unique<TForm1>(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs}, job);
+  window = std::make_unique<TForm1>(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs},
+                                    uploadJob.job());
   window->show();
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
