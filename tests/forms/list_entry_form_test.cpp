@@ -485,6 +485,7 @@ TEST_F(ListEntryFormTest, browsing_replaces_only_the_extension_of_the_file_name)
   ListEntryControls shown = form.Open();
   shown.editDateiName = "/srv/aushang/liste.txt";
   form.Browse(shown);  // cancelled
+  EXPECT_TRUE(form.fileNameChanged());  // the name typed before counts as changed
   ASSERT_EQ(files.requests.size(), 1u);
   const platform::FileDialogRequest& r = files.requests[0].request;
   EXPECT_EQ(files.requests[0].kind, test::FakeFileDialogs::Kind::Save);

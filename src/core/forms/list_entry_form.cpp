@@ -106,7 +106,7 @@ ListEntryControls ListEntryForm::Open() {
 
   shown.editText1 = FieldText(entry_.text1);
   shown.editText2 = FieldText(entry_.text2);
-  shown.texteBearbeiten = entry_.texte_bearbeiten == 1;
+  shown.texteBearbeiten = entry_.texte_bearbeiten != 0;  // the texts are rebuilt only at 0
   shown.editDateiName = FieldText(entry_.dateiname);
   return shown;
 }
@@ -250,6 +250,7 @@ void ListEntryForm::FileNameLeft(const ListEntryControls& shown) {
 }
 
 void ListEntryForm::Browse(ListEntryControls& shown) {
+  FileNameLeft(shown);  // pressing the button leaves the file name edit
   const std::string before = shown.editDateiName;
   SetEntryFileName(entry_, before);
   entry_.format = EndsWithHtml(FieldText(entry_.dateiname)) ? 0 : 1;
