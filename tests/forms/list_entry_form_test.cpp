@@ -340,8 +340,8 @@ TEST_F(ListEntryFormTest, confirming_takes_the_active_tab_and_falls_back_where_a
        },
        [](const _listdat& e) {
          EXPECT_EQ(e.unsort_bereich, 1);
-         EXPECT_EQ(e.unsort_von_startnr, 12);
-         EXPECT_EQ(e.unsort_bis_startnr, 1);
+         EXPECT_EQ(+e.unsort_von_startnr, 12);
+         EXPECT_EQ(+e.unsort_bis_startnr, 1);
        }},
       {1,
        [](ListEntryControls& c) {
@@ -364,14 +364,14 @@ TEST_F(ListEntryFormTest, confirming_takes_the_active_tab_and_falls_back_where_a
        },
        [](const _listdat& e) {
          EXPECT_EQ(e.ezw_std_bereich, 1);
-         EXPECT_EQ(e.ezw_std_zeilen_max, 1);
+         EXPECT_EQ(+e.ezw_std_zeilen_max, 1);
          EXPECT_EQ(e.ezw_std_startnr, 0);
-         EXPECT_EQ(e.ezw_std_anz_erg, 20);
+         EXPECT_EQ(+e.ezw_std_anz_erg, 20);
        }},
       {2, [](ListEntryControls& c) { c.maskEditEwAnzErg = ""; },
-       [](const _listdat& e) { EXPECT_EQ(e.ezw_std_anz_erg, 20); }},
+       [](const _listdat& e) { EXPECT_EQ(+e.ezw_std_anz_erg, 20); }},
       {2, [](ListEntryControls& c) { c.maskEditEwAnzErg = "0"; },
-       [](const _listdat& e) { EXPECT_EQ(e.ezw_std_anz_erg, 1); }},
+       [](const _listdat& e) { EXPECT_EQ(+e.ezw_std_anz_erg, 1); }},
       {3,
        [](ListEntryControls& c) {
          c.radioGroupAusgabeEzwAlt = 1;
@@ -380,11 +380,11 @@ TEST_F(ListEntryFormTest, confirming_takes_the_active_tab_and_falls_back_where_a
        },
        [](const _listdat& e) {
          EXPECT_EQ(e.ezw_alt_bereich, 1);
-         EXPECT_EQ(e.ezw_alt_zeilen_max, 7);
+         EXPECT_EQ(+e.ezw_alt_zeilen_max, 7);
          EXPECT_EQ(e.ezw_alt_startnr, 0);
        }},
       {4, [](ListEntryControls& c) { c.maskEditEzwDsbZeilenMax = "x"; },
-       [](const _listdat& e) { EXPECT_EQ(e.ezw_dsb_zeilen_max, 1); }},
+       [](const _listdat& e) { EXPECT_EQ(+e.ezw_dsb_zeilen_max, 1); }},
       {5,
        [](ListEntryControls& c) {
          c.radioGroupAusgabeMschwtg = 1;
@@ -394,8 +394,8 @@ TEST_F(ListEntryFormTest, confirming_takes_the_active_tab_and_falls_back_where_a
        },
        [](const _listdat& e) {
          EXPECT_EQ(e.mw_bereich, 1);
-         EXPECT_EQ(e.mw_anzahl_max, 1);
-         EXPECT_EQ(e.ezw_std_zeilen_max, 50);
+         EXPECT_EQ(+e.mw_anzahl_max, 1);
+         EXPECT_EQ(+e.ezw_std_zeilen_max, 50);
        }},
   };
   for (const Case& c : cases) {
@@ -484,7 +484,7 @@ TEST_F(ListEntryFormTest, browsing_replaces_only_the_extension_of_the_file_name)
   ListEntryForm form = Form(true);
   ListEntryControls shown = form.Open();
   shown.editDateiName = "/srv/aushang/liste.txt";
-  form.Browse(shown);  // cancelled
+  form.Browse(shown);                   // cancelled
   EXPECT_TRUE(form.fileNameChanged());  // the name typed before counts as changed
   ASSERT_EQ(files.requests.size(), 1u);
   const platform::FileDialogRequest& r = files.requests[0].request;

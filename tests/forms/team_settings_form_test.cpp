@@ -137,15 +137,15 @@ TEST_F(TeamSettingsTest, show_and_confirm_the_governing_targets_settings) {
   shown.radioGroup5 = 0;
   shown.checkBoxMschWtgMitStartnr = false;
   form.Confirm(shown);
-  EXPECT_EQ(mw.mw_schuetzen[2], 1);
+  EXPECT_EQ(+mw.mw_schuetzen[2], 1);
   EXPECT_EQ(mw.mw_unmarkiert[2], 0);
-  EXPECT_EQ(mw.mw_heim_nummer[2], 9);
+  EXPECT_EQ(+mw.mw_heim_nummer[2], 9);
   EXPECT_EQ(mw.mw_heim_wertung[2], 1);
   EXPECT_EQ(Limit(0).aktiv, 0);
-  EXPECT_EQ(Limit(0).max, 0);
+  EXPECT_EQ(+Limit(0).max, 0);
   EXPECT_EQ(entry.mw_ausgabe, 0);
   EXPECT_EQ(entry.mw_startnr, 0);
-  EXPECT_EQ(mw.mw_schuetzen[0], 0);  // other targets untouched
+  EXPECT_EQ(+mw.mw_schuetzen[0], 0);  // other targets untouched
 
   form.ShowHelp();
   EXPECT_EQ(help.topics, std::vector<std::string>{"WexPlakardListeneintragMschwertungEstlg.html"});
@@ -169,14 +169,14 @@ TEST_F(TeamSettingsTest, a_host_number_that_no_longer_exists_shows_no_team_and_i
   TeamSettingsControls shown = form.Show();
   EXPECT_EQ(shown.comboBoxMschnamenIndex, -1);
   form.Confirm(shown);
-  EXPECT_EQ(entry.mw_einstellungen.mw_heim_nummer[2], 77);
+  EXPECT_EQ(+entry.mw_einstellungen.mw_heim_nummer[2], 77);
 
   // No teams to choose from at all.
   TeamSettingsForm empty(config, {}, entry, help);
   shown = empty.Show();
   EXPECT_TRUE(shown.comboBoxMschnamen.empty());
   empty.Confirm(shown);
-  EXPECT_EQ(entry.mw_einstellungen.mw_heim_nummer[2], 77);
+  EXPECT_EQ(+entry.mw_einstellungen.mw_heim_nummer[2], 77);
 }
 
 TEST_F(TeamSettingsTest, the_limits_of_each_additional_field_are_kept_apart) {
@@ -197,9 +197,9 @@ TEST_F(TeamSettingsTest, the_limits_of_each_additional_field_are_kept_apart) {
     EXPECT_EQ(shown.maskEdit4, "2");
     form.Confirm(shown);
     EXPECT_EQ(Limit(0).aktiv, 1);
-    EXPECT_EQ(Limit(0).max, 2);
+    EXPECT_EQ(+Limit(0).max, 2);
     EXPECT_EQ(Limit(1).aktiv, 0);
-    EXPECT_EQ(Limit(1).max, 5);
+    EXPECT_EQ(+Limit(1).max, 5);
   }
   {
     // Only the second field named: its row edits the second half of the limits.
@@ -213,9 +213,9 @@ TEST_F(TeamSettingsTest, the_limits_of_each_additional_field_are_kept_apart) {
     shown.maskEdit4 = "3";
     form.Confirm(shown);
     EXPECT_EQ(Limit(0).aktiv, 0);
-    EXPECT_EQ(Limit(0).max, 8);
+    EXPECT_EQ(+Limit(0).max, 8);
     EXPECT_EQ(Limit(1).aktiv, 1);
-    EXPECT_EQ(Limit(1).max, 3);
+    EXPECT_EQ(+Limit(1).max, 3);
   }
   {
     // No named field: the area is disabled and the limits stay exactly as stored.
@@ -228,7 +228,7 @@ TEST_F(TeamSettingsTest, the_limits_of_each_additional_field_are_kept_apart) {
     EXPECT_EQ(shown.maskEdit4, "-5");
     form.Confirm(shown);
     EXPECT_EQ(Limit(0).aktiv, 2);
-    EXPECT_EQ(Limit(0).max, -5);
+    EXPECT_EQ(+Limit(0).max, -5);
   }
 }
 
@@ -238,10 +238,10 @@ TEST_F(TeamSettingsTest, a_new_entry_shows_the_members_of_the_competition_defaul
   TeamSettingsControls shown = form.Show();
   EXPECT_EQ(shown.maskEdit1, "0");
   form.Confirm(shown);
-  EXPECT_EQ(entry.mw_einstellungen.mw_schuetzen[2], 0);
+  EXPECT_EQ(+entry.mw_einstellungen.mw_schuetzen[2], 0);
   shown.maskEdit1 = "4";
   form.Confirm(shown);
-  EXPECT_EQ(entry.mw_einstellungen.mw_schuetzen[2], 4);
+  EXPECT_EQ(+entry.mw_einstellungen.mw_schuetzen[2], 4);
 }
 
 }  // namespace

@@ -294,11 +294,11 @@ TEST_F(DialogTest, the_team_dialog_offers_the_home_teams_of_the_data_folder) {
     Child<QPushButton>(dialog, "ButtonOk")->click();
   }
   const _mw_einstellungen& mw = entry.mw_einstellungen;
-  EXPECT_EQ(mw.mw_heim_nummer[0], 9);
+  EXPECT_EQ(+mw.mw_heim_nummer[0], 9);
   EXPECT_EQ(mw.mw_heim_wertung[0], 2);
-  EXPECT_EQ(mw.mw_schuetzen[0], 1);
+  EXPECT_EQ(+mw.mw_schuetzen[0], 1);
   EXPECT_EQ(mw.mw_zusatz[0][0].aktiv, 1);
-  EXPECT_EQ(mw.mw_zusatz[0][0].max, 2);
+  EXPECT_EQ(+mw.mw_zusatz[0][0].max, 2);
   EXPECT_EQ(entry.mw_ausgabe, 2);
   EXPECT_EQ(help.topics, std::vector<std::string>{"WexPlakardListeneintragMschwertungEstlg.html"});
 }
