@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/demo.hpp"
+#include "cli/print_command.hpp"
 #include "cli/session.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
@@ -31,6 +32,7 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  generate          one generation run of all marked list entries, then the upload when it is on\n"
     "  export FILE       all marked list entries in one document (.html, .txt or .tex)\n"
+    "  print FILE.pdf    the printout of all marked list entries as a PDF (A4)\n"
     "  demo DIR          create DIR with a sample competition, settings and action list\n"
     "  watch             regenerate on the timer whenever the competition data changed\n"
     "\n"
@@ -169,6 +171,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (command == "generate") return Generate(rest, out, err);
   if (command == "export") return Export(rest, out, err);
+  if (command == "print") return Print(rest, out, err);
   if (command == "demo") return Demo(rest, out, err);
   if (command == "watch") return Watch(rest, out, err);
   err << "wexplakard-cli: unknown command '" << command << "'\n";

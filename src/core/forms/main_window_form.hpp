@@ -20,7 +20,6 @@ namespace wex::forms {
 inline constexpr const char* kHelpContentsTopic = "WexPlakardInhalt.html";
 inline constexpr const char* kMissingCompetitionConfig =
     "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w;
-inline constexpr const char* kNothingToPrint = "kein Listeneintrag markiert \nes gibt nichts zu drucken!";
 
 // One row of the list view: "text1 text2", the output file, the check box.
 struct ListViewRow {
