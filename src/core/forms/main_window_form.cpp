@@ -225,6 +225,11 @@ void MainWindowForm::Settings() {
   ShowGenerateTexts();
   ShowUploadStatus();
   WriteWorkingConfiguration();
+  if (seams_.pageDisplay) seams_.pageDisplay->SettingsChanged();
+}
+
+void MainWindowForm::ShowInBrowser() {
+  if (seams_.pageDisplay) seams_.pageDisplay->Show();
 }
 
 void MainWindowForm::Protocol() { seams_.dialogs.ShowProtocol(); }
