@@ -135,10 +135,10 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kExitOk;
   }
   std::string folder;
-  DataSource source = DataSource::LegacyFiles;
+  sample::DataSource source = sample::DataSource::LegacyFiles;
   for (const auto& a : args) {
     if (a == "--database")
-      source = DataSource::Database;
+      source = sample::DataSource::Database;
     else if (!a.empty() && a[0] != '-' && folder.empty())
       folder = a;
     else

@@ -72,8 +72,8 @@ TEST_F(ProgramTest, files_that_could_not_be_read_are_left_as_they_were) {
 
 TEST_F(ProgramTest, demo_is_a_complete_club_competition_from_either_source) {
   std::string error;
-  ASSERT_TRUE(cli::CreateDemo((dir / "legacy").string(), cli::DataSource::LegacyFiles, error)) << error;
-  ASSERT_TRUE(cli::CreateDemo((dir / "db").string(), cli::DataSource::Database, error)) << error;
+  ASSERT_TRUE(cli::CreateDemo((dir / "legacy").string(), sample::DataSource::LegacyFiles, error)) << error;
+  ASSERT_TRUE(cli::CreateDemo((dir / "db").string(), sample::DataSource::Database, error)) << error;
   EXPECT_TRUE(std::filesystem::exists(dir / "db" / "daten" / "tarvisco.db"));
   EXPECT_FALSE(std::filesystem::exists(dir / "legacy" / "daten" / "tarvisco.db"));
 

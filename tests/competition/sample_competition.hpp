@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "cli/tarvisco_writer.hpp"
 #include "core/competition/model.hpp"
 #include "core/platform/cp1252.hpp"
+#include "sample/tarvisco_writer.hpp"
 
 namespace wex::test {
 
 // Three participants on two targets, with marks, team results and two home teams (one unused number).
-inline cli::CompetitionDescription SampleDescription() {
-  cli::CompetitionDescription d;
+inline sample::CompetitionDescription SampleDescription() {
+  sample::CompetitionDescription d;
   SetFieldText(d.config.veranstalter, "SG Gröbenried"_w);
   SetFieldText(d.config.wettbewerb1, "Rundenwettkampf 2026");
   SetFieldText(d.config.klassen[0], "Schützenklasse"_w);
@@ -26,7 +26,7 @@ inline cli::CompetitionDescription SampleDescription() {
   SetFieldText(d.config.disziplinen[2], "Zimmerstutzen");
   SetFieldText(d.config.disziplinen[3], "Armbrust");
 
-  cli::ParticipantDescription huber;
+  sample::ParticipantDescription huber;
   huber.tlnr = 1;
   huber.rawName = "Huber, Josef jun.";
   huber.stammmannschaft = 2;
@@ -35,7 +35,7 @@ inline cli::CompetitionDescription SampleDescription() {
   huber.series = {{0, 0, 9850, 1}, {0, 1, 9700, 1}, {1, 0, 12340, 0}};
   huber.teamResults = {{0, 1950, 1}};
 
-  cli::ParticipantDescription maier;
+  sample::ParticipantDescription maier;
   maier.tlnr = 2;
   maier.rawName = "Maier¹, Anna"_w;
   maier.stammmannschaft = 5;
@@ -45,7 +45,7 @@ inline cli::CompetitionDescription SampleDescription() {
   maier.series = {{0, 0, 10010, 0}, {49, 19, 1, 1}};
   maier.teamResults = {{0, 1000, 0}, {49, 10, 1}};
 
-  cli::ParticipantDescription schmid;  // no results at all
+  sample::ParticipantDescription schmid;  // no results at all
   schmid.tlnr = 4;
   schmid.rawName = "Dr., Schmid Eva";
   schmid.stammmannschaft = 7;

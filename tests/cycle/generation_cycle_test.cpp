@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "cli/tarvisco_writer.hpp"
 #include "competition/sample_competition.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "sample/tarvisco_writer.hpp"
 #include "support/fakes.hpp"
 #include "support/ftp_server.hpp"
 
@@ -105,7 +105,7 @@ class generation_cycle : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(
-        cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+        sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
     ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / "WEXTLERG.WID"), kDataTime));
     SetFieldText(ctx.cnf.datenpfad, data.str());
     SetFieldText(ctx.cnf.ausgabepfad, out.str());
@@ -221,7 +221,8 @@ TEST_F(generation_cycle, without_the_data_test_every_tick_generates) {
 }
 
 TEST_F(generation_cycle, with_a_database_only_the_database_time_counts) {
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::Database));
   Touch("tarvisco.db", kDataTime);
   cycle.TimerTick();
   ASSERT_EQ(runs, 1);
@@ -266,7 +267,8 @@ TEST_F(generation_cycle, a_missing_data_file_is_reported_at_every_tick_but_never
   EXPECT_EQ(ui.messages.size(), 2u);
 
   // The path corrected, the next tick generates.
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
   cycle.TimerTick();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(ui.messages.size(), 2u);
