@@ -55,7 +55,7 @@ std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const std::string&
   queue.push_back(platform::JoinPath(outputFolder, scriptFile));
   // Text and LaTeX lists stay local: the server only shows pages.
   for (const auto& entry : actions.entries)
-    if (entry.markiert == 1 && entry.format == 0) queue.emplace_back(FieldText(entry.dateiname));
+    if (IsMarked(entry) && entry.format == 0) queue.emplace_back(FieldText(entry.dateiname));
   return queue;
 }
 

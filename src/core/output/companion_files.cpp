@@ -10,7 +10,6 @@
 namespace wex {
 namespace {
 
-bool Marked(const _listdat& entry) { return entry.markiert != 0; }
 bool HtmlEntry(const _listdat& entry) { return entry.format == 0; }
 
 std::string EntryFileName(const _listdat& entry) {
@@ -52,11 +51,11 @@ void SetNextPages(Context& ctx) {
   auto& entries = ctx.actions.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     _listdat& entry = entries[i];
-    if (!Marked(entry)) continue;
+    if (!IsMarked(entry)) continue;
     if (ctx.cnf.seitenkette != 0) {
       std::string next(FieldText(ctx.cnf.indexdatei));
       for (std::size_t j = i + 1; j < entries.size(); ++j) {
-        if (Marked(entries[j])) {
+        if (IsMarked(entries[j])) {
           next = EntryFileName(entries[j]);
           break;
         }
@@ -76,7 +75,7 @@ std::string IndexPageText(const Context& ctx, const std::string& path) {
   std::string next = platform::FileNamePart(path);
   if (cnf.seitenkette != 0) {
     for (const _listdat& entry : entries) {
-      if (Marked(entry) && HtmlEntry(entry)) {
+      if (IsMarked(entry) && HtmlEntry(entry)) {
         next = EntryFileName(entry);
         break;
       }
@@ -91,7 +90,7 @@ std::string IndexPageText(const Context& ctx, const std::string& path) {
       "<table align=\"center\"; style=\"margin-left: auto; margin-right: auto; text-align: left;"
       " width: auto ; height: auto;\" border= \"1\" cellpadding= \"3\" cellspacing= \"1\">\r\n";
   for (const _listdat& entry : entries) {
-    if (!Marked(entry) || !HtmlEntry(entry)) continue;
+    if (!IsMarked(entry) || !HtmlEntry(entry)) continue;
     const std::string file = EntryFileName(entry);
     const std::string text1 = HtmlEscape(FieldText(entry.text1));
     const std::string text2 = HtmlEscape(FieldText(entry.text2));

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kLogoFile = "Logo.png";
 
-bool Marked(const _listdat& entry) { return entry.markiert != 0; }
-
 bool LoadForCompleteOutput(Context& ctx) {
   return LoadCompetitionData(ctx.competition, ctx.ui, std::string(FieldText(ctx.cnf.datenpfad)),
                              ctx.cnf.vorname_vor_nachname != 0);
@@ -29,7 +27,7 @@ int GenerateEntries(Context& ctx) {
   int failures = 0;
   for (std::size_t i = 0; i < ctx.actions.entries.size(); ++i) {
     const _listdat& stored = ctx.actions.entries[i];
-    if (!Marked(stored) || !HasListWriter(stored.art)) continue;
+    if (!IsMarked(stored) || !HasListWriter(stored.art)) continue;
     const _listdat entry = stored;  // the writer works on a copy
     if (!WriteTextFile(std::string(FieldText(entry.dateiname)), WriteList(ctx, entry))) ++failures;
   }
@@ -79,7 +77,7 @@ bool GenerateAll(Context& ctx, const UploadHook& upload) {
 std::string CompleteBody(Context& ctx, std::string head, int form) {
   for (std::size_t i = 0; i < ctx.actions.entries.size(); ++i) {
     const _listdat& stored = ctx.actions.entries[i];
-    if (!Marked(stored) || !HasListWriter(stored.art)) continue;
+    if (!IsMarked(stored) || !HasListWriter(stored.art)) continue;
     _listdat entry = stored;
     // One frame and one entity conversion for the whole document.
     entry.ohne_rahmen = 1;
