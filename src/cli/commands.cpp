@@ -7,7 +7,6 @@
 #include "cli/session.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
-#include "core/competition/load.hpp"
 #include "core/context.hpp"
 #include "core/cycle/upload.hpp"
 #include "core/format.hpp"
@@ -92,7 +91,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     uploadOk =
         RunUpload(MakeUploadPlan(ctx.cnf, ctx.intdat, ctx.actions), view) == platform::MessageResult::Ok;
   };
-  const bool generated = session.Load() && GenerateAll(ctx, upload);
+  const bool generated = LoadCompetition(ctx) && GenerateAll(ctx, upload);
   if (generated) err << "Gen: " << ctx.intdat.generierungszaehler - 1 << '\n';
   return generated && uploadOk ? kExitOk : kExitFailed;
 }

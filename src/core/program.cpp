@@ -1,32 +1,15 @@
 // Program start and end.
 #include "core/program.hpp"
 
-#include <cstdint>
-
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/legacy_files.hpp"
+#include "core/competition/load.hpp"
 #include "core/format.hpp"
 #include "core/platform/files.hpp"
 #include "core/ranking/participation.hpp"
 
 namespace wex {
-namespace {
-
-// True when the file holds exactly the header, a count of entries and that many whole records. A count
-// that promises more records than the file holds makes it a cut file, even when its size fits the
-// records read.
-bool ActionListFileComplete(const std::string& path, std::size_t entries) {
-  const auto size = platform::FileSize(path);
-  if (!size || *size != 68 + entries * sizeof(_listdat)) return false;
-  const auto head = platform::ReadFileBytes(path, 68);
-  if (!head || head->size() != 68) return false;
-  std::uint32_t count = 0;
-  for (int i = 3; i >= 0; --i) count = count << 8 | static_cast<unsigned char>((*head)[64 + i]);
-  return count == entries;
-}
-
-}  // namespace
 
 StartState StartProgram(Context& ctx, const std::string& startDirectory) {
   StartState start;
@@ -39,9 +22,11 @@ StartState StartProgram(Context& ctx, const std::string& startDirectory) {
     start.configurationKeep = platform::FileExists(kfg);
   }
 
+  // Only a complete file of ours may be replaced at the end; the whole records of a cut one are shown.
   const std::string& plk = ctx.intdat.letzte_liste;
-  start.actionListRead = ReadActionList(ctx.actions, ctx.intdat.listenkennung, plk) &&
-                         ActionListFileComplete(plk, ctx.actions.entries.size());
+  ActionListFileState state;
+  ReadActionList(ctx.actions, ctx.intdat.listenkennung, plk, &state);
+  start.actionListRead = state == ActionListFileState::Complete;
   start.actionListKeep = !start.actionListRead && platform::FileExists(plk);
 
   AppendProtocolLine(ctx.intdat, ctx.clock, true, 0, 0);
@@ -56,11 +41,15 @@ void EndProgram(const Context& ctx, const StartState& start) {
   if (!start.configurationKeep) WriteConfiguration(ctx.cnf, ctx.intdat.konfigurationsdatei);
 }
 
+bool LoadCompetition(Context& ctx) {
+  return LoadCompetitionData(ctx.competition, ctx.ui, FieldString(ctx.cnf.datenpfad),
+                             ctx.cnf.vorname_vor_nachname != 0);
+}
+
 std::string WindowCaption(const Context& ctx, bool competitionValid) {
   const std::string title(FieldText(ctx.cnf.programmtitel));
   if (!competitionValid) return title;
-  return Sprintf("%s - %s", title.c_str(),
-                 std::string(FieldText(ctx.competition.config.veranstalter)).c_str());
+  return Sprintf("%s - %s", title.c_str(), FieldString(ctx.competition.config.veranstalter).c_str());
 }
 
 }  // namespace wex

@@ -26,7 +26,12 @@ StartState StartProgram(Context& ctx, const std::string& startDirectory);
 // an empty or default one.
 void EndProgram(const Context& ctx, const StartState& start);
 
-// "%s - %s" with programmtitel and veranstalter, or programmtitel alone when the configuration is invalid.
+// Loads the competition before a run (generation, complete output, printout): LoadCompetitionData with
+// the data folder and the name order of the settings. False when it failed (the user has been told).
+bool LoadCompetition(Context& ctx);
+
+// The main window's caption: "%s - %s" with programmtitel and veranstalter, or programmtitel alone when
+// the competition configuration is invalid.
 std::string WindowCaption(const Context& ctx, bool competitionValid);
 
 }  // namespace wex

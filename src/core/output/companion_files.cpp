@@ -393,7 +393,7 @@ std::string InfoPageText(const Context& ctx) {
   Appendf(out,
           "<input type=\"button\" style=\"position:fixed; top:5px; left:5px; cursor:pointer;\" "
           "class=\"meinbutton\" value=\"zur Übersicht\" onClick=\"parent.location='%s'\">\r\n"_w,
-          std::string(FieldText(ctx.cnf.indexdatei)).c_str());
+          FieldString(ctx.cnf.indexdatei).c_str());
   out += "<tbody>\r\n";
   out += kTable;
   out +=
