@@ -44,10 +44,8 @@ std::optional<std::string> FieldFromArgument(const std::string& argument, bool a
   return field;
 }
 
-platform::MessageResult TerminalUploadView::ShowUploadError(const std::string& message,
-                                                            const std::string& caption, int) {
+void TerminalUploadView::ShowUploadError(const std::string& message, const std::string& caption, int) {
   err_ << Cp1252ToUtf8(caption) << ": " << Cp1252ToUtf8(OneLine(message)) << '\n';
-  return platform::MessageResult::Ok;
 }
 
 void TerminalUploadView::ShowUploadProgress(const UploadProgress& p) {

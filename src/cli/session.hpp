@@ -46,8 +46,7 @@ std::optional<std::string> FieldFromArgument(const std::string& argument, bool a
 class TerminalUploadView : public UploadView {
  public:
   explicit TerminalUploadView(std::ostream& err) : err_(err) {}
-  platform::MessageResult ShowUploadError(const std::string& message, const std::string& caption,
-                                          int seconds) override;
+  void ShowUploadError(const std::string& message, const std::string& caption, int seconds) override;
   void ShowUploadProgress(const UploadProgress& progress) override;
   void UploadFinished(const UploadOutcome& outcome) override;
 

@@ -87,10 +87,7 @@ class ReentrantUserInterface : public test::RecordingUserInterface {
 
 class UploadViewStub : public UploadView {
  public:
-  platform::MessageResult ShowUploadError(const std::string&, const std::string&, int) override {
-    ++errors;
-    return platform::MessageResult::Ok;
-  }
+  void ShowUploadError(const std::string&, const std::string&, int) override { ++errors; }
   void ShowUploadProgress(const UploadProgress&) override {}
   void UploadFinished(const UploadOutcome& outcome) override { results.push_back(outcome.result); }
 
@@ -331,7 +328,8 @@ TEST_F(generation_cycle, a_successful_run_uploads_the_files_of_the_run_when_uplo
   ASSERT_EQ(uploads.plans.size(), 1u);
   EXPECT_EQ(uploads.plans[0].groupCaption, "ftp.example.org/ergebnisse");
   EXPECT_EQ(uploads.plans[0].queue,
-            (std::vector<std::string>{JoinPath(out.str(), "Plakard.js"), JoinPath(out.str(), "liste.html")}));
+            (std::vector<std::string>{JoinPath(out.str(), "Plakard.js"), JoinPath(out.str(), "liste.html"),
+                                      JoinPath(out.str(), "Refreshindex.txt")}));
 
   generationSucceeds = false;
   cycle.GenerateCommand();
@@ -370,7 +368,7 @@ TEST_F(generation_cycle, while_an_upload_runs_nothing_generates_and_the_next_tic
 TEST_F(generation_cycle, a_hanging_background_upload_holds_back_the_next_run) {
   test::SilentListener silent;
   ASSERT_GT(silent.port(), 0);
-  UploadJob job;
+  UploadJob job([] {});  // the view's calls are delivered below
   UploadViewStub uploadView;
   BackgroundUploadRunner background(job, uploadView);
   GenerationCycle withJob(ctx, view, timer, background,
@@ -392,6 +390,7 @@ TEST_F(generation_cycle, a_hanging_background_upload_holds_back_the_next_run) {
   EXPECT_EQ(runs, 2);
   job.RequestCancel();
   job.Wait();
+  job.Deliver();
   EXPECT_EQ(uploadView.results.size(), 2u);
   EXPECT_EQ(uploadView.errors, 0);
 }
@@ -483,9 +482,16 @@ TEST_F(generation_cycle_run, f6_uploads_the_files_of_the_run_and_waits_for_the_e
     EXPECT_EQ(test::ReadAll(file.path()), test::ReadAll(out / name)) << name;
   }
   std::sort(uploaded.begin(), uploaded.end());
-  EXPECT_EQ(uploaded, (std::vector<std::string>{"Alle.html", "Plakard.js", "WexIndex.html"}));
+  EXPECT_EQ(uploaded,
+            (std::vector<std::string>{"Alle.html", "Plakard.js", "Refreshindex.txt", "WexIndex.html"}));
   EXPECT_EQ(test::ReadAll(out / "Alle.html"), ListText());
+  EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "1");
   EXPECT_EQ(view.calls.back(), "source 2: Gen: 1");
+
+  // The next run's counter replaces the last one, so that pages open on the web site reload.
+  real.GenerateCommand();
+  EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "2");
+  EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), "2");
 }
 
 TEST(timer_period, follows_timer_sekunden_and_never_falls_below_a_second) {
