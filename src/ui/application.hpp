@@ -18,6 +18,7 @@
 #include "ui/platform/qt_clipboard.hpp"
 #include "ui/platform/qt_file_dialogs.hpp"
 #include "ui/platform/qt_user_interface.hpp"
+#include "ui/upload_dialogs.hpp"
 
 namespace wex::ui {
 
@@ -63,7 +64,7 @@ class DesktopProgram {
   QtClipboard clipboard;
   platform::HostSystemInfo systemInfo;
   std::unique_ptr<platform::HelpViewer> help;
-  UploadJob uploadJob;
+  WindowUploadJob uploadJob;
   QtMainWindowDialogs dialogs;
 };
 

@@ -58,9 +58,11 @@ TForm1::TForm1(Context& ctx, const StartState& start, forms::MainWindowSeams sea
 }
 
 TForm1::~TForm1() {
-  // The upload's thread reports to this window's dialogs: it ends first.
+  // The upload reports to this window's dialogs: it ends first, and what it still had to report reaches
+  // them now, while they exist, rather than later through the event loop.
   uploadJob_.RequestCancel();
   uploadJob_.Wait();
+  uploadJob_.Deliver();
   timer_.SetHandler({});
   timer_.Stop();
   listView1_->disconnect(this);

@@ -116,26 +116,19 @@ void TUploadErrorDlg::done(int result) {
   QDialog::done(result);
 }
 
+WindowUploadJob::WindowUploadJob(UploadJob::ClientFactory makeClient)
+    : job_([this] { QMetaObject::invokeMethod(&receiver_, [this] { job_.Deliver(); }, Qt::QueuedConnection); },
+           std::move(makeClient)) {}
+
 QtUploadView::QtUploadView(UploadJob& job, QWidget* window)
     : progress_(new TWexGUploadDlg(job, window)), error_(new TUploadErrorDlg(window)) {}
 
-platform::MessageResult QtUploadView::ShowUploadError(const std::string& message, const std::string& caption,
-                                                      int seconds) {
-  QMetaObject::invokeMethod(
-      error_, [dialog = error_, message, caption, seconds] { dialog->Open(message, caption, seconds); },
-      Qt::QueuedConnection);
-  // The dialog closes itself; nobody waits for its answer.
-  return seconds > 0 ? platform::MessageResult::Ok : platform::MessageResult::Cancel;
+void QtUploadView::ShowUploadError(const std::string& message, const std::string& caption, int seconds) {
+  error_->Open(message, caption, seconds);
 }
 
-void QtUploadView::ShowUploadProgress(const UploadProgress& progress) {
-  QMetaObject::invokeMethod(
-      progress_, [dialog = progress_, progress] { dialog->ShowProgress(progress); }, Qt::QueuedConnection);
-}
+void QtUploadView::ShowUploadProgress(const UploadProgress& progress) { progress_->ShowProgress(progress); }
 
-void QtUploadView::UploadFinished(const UploadOutcome& outcome) {
-  QMetaObject::invokeMethod(
-      progress_, [dialog = progress_, outcome] { dialog->Finish(outcome); }, Qt::QueuedConnection);
-}
+void QtUploadView::UploadFinished(const UploadOutcome& outcome) { progress_->Finish(outcome); }
 
 }  // namespace wex::ui

@@ -66,15 +66,25 @@ class TUploadErrorDlg : public QDialog {
   std::optional<UploadErrorCountdown> countdown_;
 };
 
-// The window's upload view: the upload job calls it on its own thread; every call is handed over to the
-// user-interface thread and none waits for it, so the job never waits on the window (not even while an
-// error dialog counts down, nor while the window closes).
+// The upload job of a window: the job's calls for its view reach the user-interface thread through a queued
+// call, so the worker never waits for the window.
+class WindowUploadJob {
+ public:
+  explicit WindowUploadJob(UploadJob::ClientFactory makeClient = {});
+  UploadJob& job() { return job_; }
+
+ private:
+  QObject receiver_;  // destroyed after the job, and with it any delivery still queued
+  UploadJob job_;
+};
+
+// The window's upload view: the job delivers its calls on the user-interface thread (WindowUploadJob), and
+// none of them waits: the dialogs open without blocking, the error dialog counts down by itself.
 class QtUploadView final : public UploadView {
  public:
   QtUploadView(UploadJob& job, QWidget* window);
 
-  platform::MessageResult ShowUploadError(const std::string& message, const std::string& caption,
-                                          int seconds) override;
+  void ShowUploadError(const std::string& message, const std::string& caption, int seconds) override;
   void ShowUploadProgress(const UploadProgress& progress) override;
   void UploadFinished(const UploadOutcome& outcome) override;
 
@@ -82,8 +92,7 @@ class QtUploadView final : public UploadView {
   TUploadErrorDlg* errorDialog() const { return error_; }
 
  private:
-  // Children of the window. A call handed over is delivered to the dialog itself, so one that arrives
-  // after the dialog was destroyed is dropped; the window ends the upload job before it destroys them.
+  // Children of the window; the window ends the upload job before it destroys them.
   TWexGUploadDlg* const progress_;
   TUploadErrorDlg* const error_;
 };

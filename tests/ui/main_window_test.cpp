@@ -126,7 +126,8 @@ class main_window : public ::testing::Test {
   test::RecordingHelpViewer help;
   test::RecordingClipboard clipboard;
   test::FakeMainWindowDialogs dialogs;
-  UploadJob job;
+  WindowUploadJob uploadJob;
+  UploadJob& job = uploadJob.job();
   std::unique_ptr<TForm1> window;  // destroyed before the job
 };
 
@@ -320,7 +321,8 @@ TEST_F(main_window_upload, f6_sends_the_pages_with_the_progress_dialog_and_the_w
 }
 
 TEST_F(main_window_upload, abbrechen_stops_the_upload_at_once) {
-  UploadJob held([] { return std::make_unique<HeldFtpClient>("WexErg2.html"); });
+  WindowUploadJob heldJob([] { return std::make_unique<HeldFtpClient>("WexErg2.html"); });
+  UploadJob& held = heldJob.job();
   window =
       std::make_unique<TForm1>(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs}, held);
   window->show();
@@ -349,7 +351,8 @@ TEST_F(main_window_upload, abbrechen_stops_the_upload_at_once) {
 }
 
 TEST_F(main_window_upload, closing_the_window_during_an_upload_ends_it_promptly) {
-  UploadJob held([] { return std::make_unique<HeldFtpClient>("WexErg1.html"); });
+  WindowUploadJob heldJob([] { return std::make_unique<HeldFtpClient>("WexErg1.html"); });
+  UploadJob& held = heldJob.job();
   window =
       std::make_unique<TForm1>(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs}, held);
   window->show();
