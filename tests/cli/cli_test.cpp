@@ -71,7 +71,7 @@ TEST(cli, export_writes_the_complete_output_in_the_form_of_the_extension) {
   };
   const Case cases[] = {
       {"gesamt.html", "<!DOCTYPE HTML", "</html>\r\n"},
-      {"gesamt.txt", "Sch\xFCtzengesellschaft", "(www.groebenfalter.de)"},
+      {"gesamt.txt", "Schützengesellschaft"_w, "(www.groebenfalter.de)"},
       {"gesamt.tex", "\\documentclass", "\\end{document}"},
   };
   for (const Case& c : cases) {

@@ -8,9 +8,10 @@
 #include <climits>
 #include <thread>
 
-#include "competition/sample_competition.hpp"
 #include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {

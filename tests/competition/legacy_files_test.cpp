@@ -5,21 +5,14 @@
 
 #include <cstring>
 
-#include "competition/sample_competition.hpp"
+#include "core/platform/cp1252.hpp"
 #include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
-
-std::string Int16Bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-  }
-  return out;
-}
 
 TEST(legacy_files, participants_follow_the_index_and_results_come_over_whole) {
   test::TempDir dir;
@@ -27,7 +20,7 @@ TEST(legacy_files, participants_follow_the_index_and_results_come_over_whole) {
   d.participants[0].teamResults = {{0, 950, 1}};
   ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
   // 4, then 0 and -1 (skipped), 1, the empty record 3, 9 beyond the file, 2, 4 again, and an odd last byte.
-  test::WriteAll(dir / "WEXINDEX.WID", Int16Bytes({4, 0, -1, 1, 3, 9, 2, 4}) + "\x01");
+  test::WriteAll(dir / "WEXINDEX.WID", test::Int16Bytes({4, 0, -1, 1, 3, 9, 2, 4}) + "\x01");
 
   Competition c;
   ReadLegacyFiles(c, dir.str(), false);
@@ -86,7 +79,7 @@ TEST(legacy_files, home_teams_numbered_0_are_skipped_and_a_partial_record_ends_t
   sample::CompetitionDescription d;
   d.homeTeams = {{0, "Gast"}, {-3, "Alt"}, {6, "SV Tell"}, {8, "SG Gröbenried"_w}};
   ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
-  test::WriteAll(dir / "WEXSTMSC.WID", test::ReadAll(dir / "WEXSTMSC.WID") + Int16Bytes({9}) + "Halb");
+  test::WriteAll(dir / "WEXSTMSC.WID", test::ReadAll(dir / "WEXSTMSC.WID") + test::Int16Bytes({9}) + "Halb");
 
   Competition c;
   ReadLegacyFiles(c, dir.str(), false);
@@ -132,10 +125,7 @@ TEST(competition_config, identification_decides_and_a_short_file_keeps_the_rest)
   // 100 bytes with the identification: valid; the fields it covers are new, the others keep their bytes.
   std::string head(100, '\0');
   std::memcpy(head.data(), "TARVISCO_DATEI V1199 GROEBENFALTER", 35);
-  std::memcpy(head.data() + 40,
-              "SG Gr\xF6"
-              "benried",
-              13);
+  std::memcpy(head.data() + 40, "SG Gröbenried"_w, 13);
   test::WriteAll(path, head);
   EXPECT_TRUE(TestCompetitionConfig(c, path));
   EXPECT_EQ(std::string(c.config.veranstalter), "SG Gröbenried"_w);

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "competition/sample_competition.hpp"
+#include "core/platform/cp1252.hpp"
 #include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
@@ -98,9 +100,8 @@ TEST(load_competition, a_missing_or_foreign_configuration_stops_with_a_message_a
     ui.messages.clear();
     EXPECT_FALSE(LoadCompetitionData(c, ui, dir.str(), true)) << k.what;
     ASSERT_EQ(ui.messages.size(), 1u) << k.what;
-    EXPECT_EQ(
-        ui.messages[0].text,
-        "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst g\xFCltigen Pfad\nf\xFCr Ergebnisdatei einstellen!");
+    EXPECT_EQ(ui.messages[0].text,
+              "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w);
     EXPECT_EQ(ui.messages[0].caption, "Fehler");
     EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].buttons, platform::MessageButtons::Ok);

@@ -14,6 +14,7 @@
 #include "core/output/team_lists.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
@@ -21,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GenerationTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct GenerationTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir dir;
   fs::path start = dir / "start";
   fs::path out = dir / "out";

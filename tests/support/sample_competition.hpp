@@ -1,9 +1,6 @@
-// A small competition description shared by the loading tests, and byte comparison of records.
+// A small competition description shared by the loading, cycle and window tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <string>
 
 #include "core/competition/model.hpp"
@@ -54,18 +51,5 @@ inline sample::CompetitionDescription SampleDescription() {
   d.homeTeams = {{2, "SG Gröbenried I"_w}, {5, "SV Tell"}};
   return d;
 }
-
-template <typename T>
-std::string Bytes(const T& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-// Records equal byte for byte (gtest shows the differing bytes).
-#define EXPECT_SAME_RECORDS(a, b)                                                             \
-  do {                                                                                        \
-    ASSERT_EQ((a).size(), (b).size());                                                        \
-    for (std::size_t i_ = 0; i_ < (a).size(); ++i_)                                           \
-      EXPECT_EQ(::wex::test::Bytes((a)[i_]), ::wex::test::Bytes((b)[i_])) << "record " << i_; \
-  } while (0)
 
 }  // namespace wex::test
