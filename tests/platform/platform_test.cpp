@@ -65,6 +65,8 @@ TEST(paths, field_text_and_system_path_meet_in_one_place) {
 
 TEST(files, file_name_part_takes_both_separators) {
   EXPECT_EQ(platform::FileNamePart("C:\\Ergebnisse\\WexErg1.html"), "WexErg1.html");
+  EXPECT_EQ(platform::FileNamePart("C:\\Wettkampf\\Schützen\\Liste.html"_w), "Liste.html");
+  EXPECT_EQ(platform::FolderPart("C:\\Wettkampf\\Schützen\\Liste.html"_w), "C:\\Wettkampf\\Schützen\\"_w);
   EXPECT_EQ(platform::FileNamePart("/srv/out/WexErg2.html"), "WexErg2.html");
   EXPECT_EQ(platform::FileNamePart("plain.txt"), "plain.txt");
   EXPECT_EQ(platform::FileNamePart("folder\\"), "");
