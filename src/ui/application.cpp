@@ -56,7 +56,8 @@ void DesktopProgram::Start(const std::string& startDirectory) { start = StartPro
 
 std::unique_ptr<TForm1> DesktopProgram::CreateMainWindow() {
   auto window = std::make_unique<TForm1>(
-      ctx, start, forms::MainWindowSeams{fileDialogs, *help, clipboard, dialogs}, uploadJob.job());
+      ctx, start, forms::MainWindowSeams{fileDialogs, *help, clipboard, dialogs, &pageDisplay},
+      uploadJob.job());
   ui.SetParent(window.get());
   fileDialogs.SetParent(window.get());
   dialogs.SetParent(window.get());

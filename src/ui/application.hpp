@@ -9,12 +9,15 @@
 
 #include "core/context.hpp"
 #include "core/cycle/upload.hpp"
+#include "core/forms/page_display.hpp"
 #include "core/platform/clock.hpp"
 #include "core/platform/help_viewer.hpp"
+#include "core/platform/page_server.hpp"
 #include "core/platform/system_info.hpp"
 #include "core/program.hpp"
 #include "ui/main_window.hpp"
 #include "ui/main_window_dialogs.hpp"
+#include "ui/platform/qt_browser_launcher.hpp"
 #include "ui/platform/qt_clipboard.hpp"
 #include "ui/platform/qt_file_dialogs.hpp"
 #include "ui/platform/qt_user_interface.hpp"
@@ -66,6 +69,9 @@ class DesktopProgram {
   std::unique_ptr<platform::HelpViewer> help;
   WindowUploadJob uploadJob;
   QtMainWindowDialogs dialogs;
+  std::unique_ptr<platform::PageServer> pageServer = platform::MakePageServer();
+  QtBrowserLauncher browser;
+  forms::PageDisplay pageDisplay{ctx, *pageServer, browser};
 };
 
 }  // namespace wex::ui

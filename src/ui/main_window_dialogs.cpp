@@ -3,6 +3,7 @@
 
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
+#include "ui/platform/qt_print_dialog.hpp"
 
 namespace wex::ui {
 
@@ -25,9 +26,8 @@ void QtMainWindowDialogs::ShowProtocol() { ShowMissing("Der Dialog \"Protokoll\"
 
 void QtMainWindowDialogs::ShowInfo() { ShowMissing("Der Dialog \"Info\""); }
 
-bool QtMainWindowDialogs::PrintMarkedEntries(const std::string&) {
-  ShowMissing("Das Drucken");
-  return false;
+bool QtMainWindowDialogs::PrintMarkedEntries(const std::string& jobTitle) {
+  return ShowPrintDialog(parent_, services_.ctx, jobTitle);
 }
 
 }  // namespace wex::ui
