@@ -7,6 +7,7 @@
 #include "cli/print_command.hpp"
 #include "cli/serve.hpp"
 #include "cli/session.hpp"
+#include "cli/settings_command.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
 #include "core/context.hpp"
@@ -37,6 +38,7 @@ constexpr const char* kUsage =
     "                    large screen in the hall)\n"
     "  watch             regenerate on the timer whenever the competition data changed\n"
     "  serve             serve the output folder to the browsers of hall screens\n"
+    "  settings          show the settings, or set them: settings NAME=VALUE ...\n"
     "\n"
     "Run 'wexplakard-cli COMMAND --help' for the options of a command.\n"
     "SOURCE_DATE_EPOCH, when set, is taken as the current time for every date and time written.\n";
@@ -182,6 +184,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "demo") return Demo(rest, out, err);
   if (command == "watch") return Watch(rest, out, err);
   if (command == "serve") return Serve(rest, out, err);
+  if (command == "settings") return SettingsCommand(rest, out, err);
   err << "wexplakard-cli: unknown command '" << command << "'\n";
   return Usage(err, kUsage);
 }
