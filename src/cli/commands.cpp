@@ -7,9 +7,9 @@
 #include "cli/print_command.hpp"
 #include "cli/serve.hpp"
 #include "cli/session.hpp"
+#include "cli/settings_command.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
-#include "core/competition/load.hpp"
 #include "core/context.hpp"
 #include "core/cycle/upload.hpp"
 #include "core/format.hpp"
@@ -38,6 +38,7 @@ constexpr const char* kUsage =
     "                    large screen in the hall)\n"
     "  watch             regenerate on the timer whenever the competition data changed\n"
     "  serve             serve the output folder to the browsers of hall screens\n"
+    "  settings          show the settings, or set them: settings NAME=VALUE ...\n"
     "\n"
     "Run 'wexplakard-cli COMMAND --help' for the options of a command.\n"
     "SOURCE_DATE_EPOCH, when set, is taken as the current time for every date and time written.\n";
@@ -99,7 +100,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     uploadOk =
         RunUpload(MakeUploadPlan(ctx.cnf, ctx.intdat, ctx.actions), view) == platform::MessageResult::Ok;
   };
-  const bool generated = session.Load() && GenerateAll(ctx, upload);
+  const bool generated = LoadCompetition(ctx) && GenerateAll(ctx, upload);
   if (generated) err << "Gen: " << ctx.intdat.generierungszaehler - 1 << '\n';
   return generated && uploadOk ? kExitOk : kExitFailed;
 }
@@ -142,11 +143,11 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kExitOk;
   }
   std::string folder;
-  DataSource source = DataSource::LegacyFiles;
+  sample::DataSource source = sample::DataSource::LegacyFiles;
   bool hall = false;
   for (const auto& a : args) {
     if (a == "--database")
-      source = DataSource::Database;
+      source = sample::DataSource::Database;
     else if (a == "--hall")
       hall = true;
     else if (!a.empty() && a[0] != '-' && folder.empty())
@@ -183,6 +184,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "demo") return Demo(rest, out, err);
   if (command == "watch") return Watch(rest, out, err);
   if (command == "serve") return Serve(rest, out, err);
+  if (command == "settings") return SettingsCommand(rest, out, err);
   err << "wexplakard-cli: unknown command '" << command << "'\n";
   return Usage(err, kUsage);
 }

@@ -20,6 +20,7 @@
 #include "ui/platform/qt_browser_launcher.hpp"
 #include "ui/platform/qt_clipboard.hpp"
 #include "ui/platform/qt_file_dialogs.hpp"
+#include "ui/platform/qt_help_viewer.hpp"
 #include "ui/platform/qt_user_interface.hpp"
 #include "ui/upload_dialogs.hpp"
 
@@ -66,7 +67,7 @@ class DesktopProgram {
   QtFileDialogs fileDialogs{ui};
   QtClipboard clipboard;
   platform::HostSystemInfo systemInfo;
-  std::unique_ptr<platform::HelpViewer> help;
+  QtHelpViewer help;
   WindowUploadJob uploadJob;
   QtMainWindowDialogs dialogs;
   std::unique_ptr<platform::PageServer> pageServer = platform::MakePageServer();

@@ -3,28 +3,38 @@
 
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
+#include "ui/info_dialog.hpp"
+#include "ui/list_entry_dialog.hpp"
 #include "ui/platform/qt_print_dialog.hpp"
+#include "ui/protocol_dialog.hpp"
+#include "ui/settings_dialog.hpp"
 
 namespace wex::ui {
 
-void QtMainWindowDialogs::ShowMissing(const char* dialog) {
-  services_.ctx.ui.ShowMessage(Sprintf("%s ist in dieser Ausgabe noch nicht enthalten."_w, dialog), "Meldung",
-                               platform::MessageIcon::Information, platform::MessageButtons::Ok);
+bool QtMainWindowDialogs::EditListEntry(bool newEntry) {
+  TWexGListenDlg dialog(services_.ctx, services_.fileDialogs, services_.help, newEntry, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtMainWindowDialogs::EditListEntry(bool) {
-  ShowMissing("Der Dialog \"Eigenschaften des Listeneintrags bearbeiten\"");
-  return false;
-}
+QtMainWindowDialogs::~QtMainWindowDialogs() { delete settings_.data(); }
 
 bool QtMainWindowDialogs::EditSettings() {
-  ShowMissing("Der Dialog \"Einstellungen\"");
-  return false;
+  // One settings dialog for the whole run: it keeps its tab and its box for the list files between shows.
+  if (!settings_)
+    settings_ = new TWexGEinstellungenDlg(services_.ctx, services_.start, services_.fileDialogs,
+                                          services_.help, parent_);
+  return settings_->exec() == QDialog::Accepted;
 }
 
-void QtMainWindowDialogs::ShowProtocol() { ShowMissing("Der Dialog \"Protokoll\""); }
+void QtMainWindowDialogs::ShowProtocol() {
+  TWexGProtokollDlg dialog(services_.ctx, services_.systemInfo, services_.help, parent_);
+  dialog.exec();
+}
 
-void QtMainWindowDialogs::ShowInfo() { ShowMissing("Der Dialog \"Info\""); }
+void QtMainWindowDialogs::ShowInfo() {
+  TWexGhostInfoDlg dialog(services_.help, parent_);
+  dialog.exec();
+}
 
 bool QtMainWindowDialogs::PrintMarkedEntries(const std::string& jobTitle) {
   return ShowPrintDialog(parent_, services_.ctx, jobTitle);

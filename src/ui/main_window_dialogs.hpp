@@ -13,6 +13,8 @@
 
 namespace wex::ui {
 
+class TWexGEinstellungenDlg;
+
 // What the dialogs may use: the program's context and the platform seams.
 struct DialogServices {
   Context& ctx;
@@ -25,6 +27,9 @@ struct DialogServices {
 class QtMainWindowDialogs final : public forms::MainWindowDialogs {
  public:
   explicit QtMainWindowDialogs(DialogServices services) : services_(services) {}
+  ~QtMainWindowDialogs() override;
+  QtMainWindowDialogs(const QtMainWindowDialogs&) = delete;
+  QtMainWindowDialogs& operator=(const QtMainWindowDialogs&) = delete;
 
   // The dialogs are modal to parent, the main window.
   void SetParent(QWidget* parent) { parent_ = parent; }
@@ -36,11 +41,9 @@ class QtMainWindowDialogs final : public forms::MainWindowDialogs {
   bool PrintMarkedEntries(const std::string& jobTitle) override;
 
  private:
-  // Stands in for a dialog this build does not have yet.
-  void ShowMissing(const char* dialog);
-
   DialogServices services_;
   QPointer<QWidget> parent_;
+  QPointer<TWexGEinstellungenDlg> settings_;
 };
 
 }  // namespace wex::ui

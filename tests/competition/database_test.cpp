@@ -8,9 +8,10 @@
 #include <climits>
 #include <thread>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
@@ -37,8 +38,8 @@ Competition ReadFolder(const test::TempDir& dir, bool firstNameFirst = false) {
 
 TEST(database, values_are_split_marks_follow_the_last_row_and_team_results_stay_tenths) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
-  cli::ParticipantDescription p;
+  sample::CompetitionDescription d;
+  sample::ParticipantDescription p;
   p.tlnr = 7;
   p.rawName = "Huber, Josef";
   p.stammmannschaft = 2;
@@ -47,15 +48,15 @@ TEST(database, values_are_split_marks_follow_the_last_row_and_team_results_stay_
   p.zusatz1 = 1;
   p.series = {{2, 0, 9850, 0}, {0, 0, 100, 1}, {0, 1, 99, 0}, {1, 3, 10001, 0}, {1, 4, 50, 1}};
   p.teamResults = {{2, 953, 1}};
-  cli::ParticipantDescription first;
+  sample::ParticipantDescription first;
   first.tlnr = 3;
   first.rawName = "Maier, Anna";
-  cli::ParticipantDescription nobody;
+  sample::ParticipantDescription nobody;
   nobody.tlnr = 0;
   nobody.rawName = "Niemand, Nie";
   d.participants = {p, nobody, first};  // stored out of order
   d.homeTeams = {{4, "SV Tell"}, {0, "Gast"}, {2, "SG Gröbenried"_w}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::Database));
 
   const Competition c = ReadFolder(dir, true);
 
@@ -87,8 +88,8 @@ TEST(database, values_are_split_marks_follow_the_last_row_and_team_results_stay_
 
 TEST(database, odd_rows_never_reach_past_the_record) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
-  cli::ParticipantDescription p;
+  sample::CompetitionDescription d;
+  sample::ParticipantDescription p;
   p.tlnr = 1;
   p.rawName = std::string(60, 'N') + ", Vorname";
   p.klasse = 99;      // no class: kept as loaded
@@ -97,7 +98,7 @@ TEST(database, odd_rows_never_reach_past_the_record) {
   p.teamResults = {{50, 999, 1}, {-1, 999, 1}, {49, 5, 1}};
   d.participants = {p};
   d.homeTeams = {{1, std::string(60, 'T')}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::Database));
   ExecSql(dir / "tarvisco.db",
           "INSERT INTO Tln (Tlnr, Name, Stammmannschaft, Klasse) VALUES (2, NULL, NULL, NULL);"
           "INSERT INTO TlnEergSerie VALUES (2, 0, 0, NULL, NULL);"
@@ -190,7 +191,8 @@ TEST(database, decimal_conversion_takes_leading_digits_and_saturates) {
 TEST(database, a_participant_whose_team_results_cannot_be_read_is_dropped) {
   test::TempDir dir;
   const auto file = dir / "tarvisco.db";
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
   // Reading participant 2's team results fails every time (an integer overflow inside the view).
   ExecSql(file,
           "ALTER TABLE TlnMerg RENAME TO TlnMergDaten;"
@@ -219,7 +221,8 @@ TEST(database, a_participant_whose_team_results_cannot_be_read_is_dropped) {
 TEST(database, a_write_in_progress_is_waited_for) {
   test::TempDir dir;
   const auto file = dir / "tarvisco.db";
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
   auto db = TarviscoDatabase::OpenDatabase(dir.str());
   ASSERT_TRUE(db.has_value());
 
@@ -253,7 +256,8 @@ TEST(database, opening_never_creates_or_writes_the_database) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
   EXPECT_FALSE(std::filesystem::exists(file));
 
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
   EXPECT_TRUE(DatabaseExists(dir.str()));
   EXPECT_TRUE(DatabaseCanBeOpened(dir.str()));
   const std::string before = test::ReadAll(file);

@@ -12,14 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/ftp_server.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
@@ -30,19 +31,6 @@ using platform::JoinPath;
 // A Windows file time in 2026; the data files start at it.
 constexpr std::uint64_t kDataTime = 134100000000000000ull;
 constexpr std::uint64_t kSecond = 10000000ull;
-
-class FakeTimer : public platform::Timer {
- public:
-  void Start(int periodMilliseconds) override {
-    running = true;
-    periods.push_back(periodMilliseconds);
-  }
-  void Stop() override { running = false; }
-  bool Running() const override { return running; }
-
-  bool running = false;
-  std::vector<int> periods;  // one per Start
-};
 
 // Every call of the cycle as one line; the generation seam adds "generate" in between.
 class RecordingCycleView : public GenerationCycleView {
@@ -98,11 +86,11 @@ class UploadViewStub : public UploadView {
 // A legacy data folder with the sample competition, an output folder, and a cycle whose generation run
 // is a seam: it records the run in the view, succeeds unless told otherwise, uploads when upload_aktiv
 // is set and counts like a real run.
-class generation_cycle : public ::testing::Test {
+class generation_cycle : public ::testing::Test, public test::ContextFixture<ReentrantUserInterface> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(
-        cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+        sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
     ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / "WEXTLERG.WID"), kDataTime));
     SetFieldText(ctx.cnf.datenpfad, data.str());
     SetFieldText(ctx.cnf.ausgabepfad, out.str());
@@ -127,11 +115,8 @@ class generation_cycle : public ::testing::Test {
 
   test::TempDir data;
   test::TempDir out;
-  ReentrantUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
   RecordingCycleView view;
-  FakeTimer timer;
+  test::FakeTimer timer;
   FakeUploads uploads;
   int runs = 0;
   bool generationSucceeds = true;
@@ -218,7 +203,8 @@ TEST_F(generation_cycle, without_the_data_test_every_tick_generates) {
 }
 
 TEST_F(generation_cycle, with_a_database_only_the_database_time_counts) {
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::Database));
   Touch("tarvisco.db", kDataTime);
   cycle.TimerTick();
   ASSERT_EQ(runs, 1);
@@ -263,7 +249,8 @@ TEST_F(generation_cycle, a_missing_data_file_is_reported_at_every_tick_but_never
   EXPECT_EQ(ui.messages.size(), 2u);
 
   // The path corrected, the next tick generates.
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
   cycle.TimerTick();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(ui.messages.size(), 2u);
@@ -410,7 +397,7 @@ TEST_F(generation_cycle, restoring_the_timer_starts_it_without_a_run) {
   EXPECT_TRUE(cycle.SuspendTimer());
   EXPECT_FALSE(cycle.SuspendTimer());
 
-  timer = FakeTimer{};
+  timer = test::FakeTimer{};
   ctx.cnf.timer_ein = 0;
   cycle.RestoreTimer();
   EXPECT_FALSE(timer.running);

@@ -11,6 +11,7 @@
 #include "core/platform/file_dialogs.hpp"
 #include "core/platform/help_viewer.hpp"
 #include "core/platform/system_info.hpp"
+#include "core/platform/timer.hpp"
 #include "core/platform/user_interface.hpp"
 
 namespace wex::test {
@@ -71,6 +72,20 @@ class FixedSystemInfo : public platform::SystemInfo {
   std::string UserName() const override { return user; }
   std::string computer = "HALLE-PC";
   std::string user = "schuetzenmeister";
+};
+
+// Remembers whether it runs and every period it was started with; the test calls the tick itself.
+class FakeTimer : public platform::Timer {
+ public:
+  void Start(int periodMilliseconds) override {
+    running = true;
+    periods.push_back(periodMilliseconds);
+  }
+  void Stop() override { running = false; }
+  bool Running() const override { return running; }
+
+  bool running = false;
+  std::vector<int> periods;
 };
 
 // 9 December 2026, 7:05:09.

@@ -6,10 +6,10 @@
 
 #include "core/competition/database.hpp"
 #include "core/competition/fixed_text.hpp"
-#include "core/competition/load.hpp"
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "core/program.hpp"
 
 namespace wex {
 
@@ -54,9 +54,7 @@ GenerationCycle::GenerationCycle(Context& ctx, GenerationCycleView& view, platfo
     : ctx_(ctx), view_(view), timer_(timer), uploads_(uploads), run_(std::move(run)) {}
 
 void GenerationCycle::LoadAndGenerate() {
-  if (!LoadCompetitionData(ctx_.competition, ctx_.ui, std::string(FieldText(ctx_.cnf.datenpfad)),
-                           ctx_.cnf.vorname_vor_nachname != 0))
-    return;
+  if (!LoadCompetition(ctx_)) return;
   run_(ctx_, [this] { uploads_.Run(MakeUploadPlan(ctx_.cnf, ctx_.intdat, ctx_.actions)); });
 }
 
@@ -79,8 +77,7 @@ void GenerationCycle::GenerateCommand() {
   view_.TakeOverMarks();
   ForceGeneration();
   LoadAndGenerate();
-  view_.SetCaption(Sprintf("%s - %s", std::string(FieldText(ctx_.cnf.programmtitel)).c_str(),
-                           std::string(FieldText(ctx_.competition.config.veranstalter)).c_str()));
+  view_.SetCaption(WindowCaption(ctx_, true));
   ForceGeneration();
   ShowRuns();
 }

@@ -1,6 +1,7 @@
 // The page frame shared by every list.
 #include "core/output/frame.hpp"
 
+#include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
@@ -79,7 +80,7 @@ std::string HtmlPageHead(const Context& ctx, bool overviewButton, bool reloadBut
     Appendf(out,
             "<input type=\"button\" style=\"position:fixed; top:5px; left:5px; cursor:pointer;\" "
             "class=\"meinbutton\" value=\"zur Übersicht\" onClick=\"parent.location='%s'\">"_w,
-            std::string(FieldText(cnf.indexdatei)).c_str());
+            FieldString(cnf.indexdatei).c_str());
     out += "\r\n";
   } else if (cnf.upload_aktiv != 0 && !FieldText(cnf.upload_server).empty()) {
     Appendf(out,
@@ -111,9 +112,9 @@ std::string OutputHead(const Context& ctx, int form) {
     out += "</div>\r\n";
     out += "<hr style=\"width: 100%; height: 1px;\"noshade=\"noshade\">\r\n";
   } else if (form == 2) {
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n\r\n", std::string(FieldText(k.veranstalter)).c_str(),
-            std::string(FieldText(k.wettbewerb1)).c_str(), std::string(FieldText(k.wettbewerb2)).c_str(),
-            std::string(FieldText(k.wettbewerb3)).c_str());
+    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n\r\n", FieldString(k.veranstalter).c_str(),
+            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
+            FieldString(k.wettbewerb3).c_str());
   } else if (form == 3) {
     const std::string veranstalter = LatexEscape(FieldText(k.veranstalter));
     out +=
@@ -185,32 +186,32 @@ std::string HtmlEntities(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   for (char c : text) {
-    switch (static_cast<unsigned char>(c)) {
-      case 0xB2:
+    switch (c) {
+      case kSecondFieldMark:
         out += "&sup2;";
         break;
-      case 0xB9:
+      case kFirstFieldMark:
         out += "&sup1;";
         break;
-      case 0xC4:
+      case "Ä"_w[0]:
         out += "&Auml;";
         break;
-      case 0xD6:
+      case "Ö"_w[0]:
         out += "&Ouml;";
         break;
-      case 0xDC:
+      case "Ü"_w[0]:
         out += "&Uuml;";
         break;
-      case 0xDF:
+      case "ß"_w[0]:
         out += "&szlig;";
         break;
-      case 0xE4:
+      case "ä"_w[0]:
         out += "&auml;";
         break;
-      case 0xF6:
+      case "ö"_w[0]:
         out += "&ouml;";
         break;
-      case 0xFC:
+      case "ü"_w[0]:
         out += "&uuml;";
         break;
       default:
@@ -274,6 +275,18 @@ std::string LatexEscape(std::string_view text) {
         out += c;
     }
   }
+  return out;
+}
+
+std::string TextListHead(const Context& ctx, const _listdat& entry, bool framed) {
+  const _wettbewerbskonfig& k = ctx.competition.config;
+  std::string out;
+  if (framed)
+    Appendf(out, "%s\r\n%s\r\n%s\r\n%s", FieldString(k.veranstalter).c_str(),
+            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
+            FieldString(k.wettbewerb3).c_str());
+  Appendf(out, "\r\n\r\n%s\r\n%s\r\n\r\n", FieldString(entry.text1).c_str(),
+          FieldString(entry.text2).c_str());
   return out;
 }
 
