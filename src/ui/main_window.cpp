@@ -46,7 +46,7 @@ TForm1::TForm1(Context& ctx, const StartState& start, forms::MainWindowSeams sea
       uploads_(uploadJob, uploadView_) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowIcon(ProgramIcon());
-  resize(1020, 560);  // wide enough for every item of the menu bar
+  resize(900, 560);  // widened when shown, if the menu bar needs more
   setMinimumSize(300, 300);
 
   CreateActions();
