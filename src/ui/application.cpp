@@ -1,6 +1,8 @@
 // The desktop program's application object.
 #include "ui/application.hpp"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <exception>
 
@@ -10,6 +12,11 @@ namespace wex::ui {
 
 WexApplication::WexApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("WexPlakard"));
+  // The program speaks German whatever the desktop's language: Qt's own dialogs (print, files, folders)
+  // and standard buttons too, where the translations are installed.
+  if (qtTranslator_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&qtTranslator_);
 }
 
 bool WexApplication::notify(QObject* receiver, QEvent* event) {

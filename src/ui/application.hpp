@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ class WexApplication : public QApplication {
   void Report(const QString& text);
 
   ExceptionReport report_;
+  QTranslator qtTranslator_;
 };
 
 // Context, platform, upload job and dialogs of one running desktop program.

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/platform/cp1252.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -28,6 +30,11 @@ TEST(qt_text, an_edit_refuses_what_the_code_page_lacks_and_what_the_field_cannot
     QApplication::sendEvent(&edit, &press);
   }
   EXPECT_EQ(edit.text(), QString::fromUtf8("äöü€x"));
+}
+
+TEST(qt_text, qt_s_own_dialogs_speak_german) {
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
 }
 
 }  // namespace
