@@ -45,11 +45,11 @@ class Dice {
   std::uint64_t state_;
 };
 
-constexpr int kTargets = 10;      // 8 ring targets, then 2 divider targets
+constexpr int kTargets = 10;  // 8 ring targets, then 2 divider targets
 constexpr int kRingTargets = 8;
-constexpr int kSeries = 4;        // series per target
+constexpr int kSeries = 4;  // series per target
 constexpr int kClasses = 8;
-constexpr int kTeamSize = 5;      // about five members per team
+constexpr int kTeamSize = 5;  // about five members per team
 
 bool IsTenthTarget(int t) { return t == 2 || t == 5; }
 
@@ -61,7 +61,7 @@ _wettbewerbskonfig BenchConfig() {
   SetFieldText(k.wettbewerb3, "Landesleistungszentrum, 9. bis 13. Dezember 2026");
   SetFieldText(k.zusatzfeld[0], "Jugend");
   SetFieldText(k.zusatzfeld[1], "Gastschütze"_w);
-  const char* classes[kClasses] = {"Schützenklasse"_w, "Damenklasse",    "Jugendklasse", "Juniorenklasse",
+  const char* classes[kClasses] = {"Schützenklasse"_w, "Damenklasse",    "Jugendklasse",    "Juniorenklasse",
                                    "Altersklasse",     "Seniorenklasse", "Schülerklasse"_w, "Auflageklasse"};
   for (int i = 0; i < kClasses; ++i) SetFieldText(k.klassen[i], classes[i]);
   for (int t = 0; t < kTargets; ++t) {
@@ -86,13 +86,14 @@ _wettbewerbskonfig BenchConfig() {
 
 std::string RawName(Dice& dice) {
   static const std::array<const char*, 16> surnames = {
-      "Huber",  "Müller"_w, "Schäfer"_w, "Wagner", "Bauer", "Maier",  "Gruber",   "Weiß"_w,
-      "Köhler"_w, "Brandl", "Zöllner"_w, "Fischer", "Steiner", "Wimmer", "Häusler"_w, "Lechner"};
+      "Huber",    "Müller"_w, "Schäfer"_w, "Wagner",  "Bauer",   "Maier",  "Gruber",    "Weiß"_w,
+      "Köhler"_w, "Brandl",   "Zöllner"_w, "Fischer", "Steiner", "Wimmer", "Häusler"_w, "Lechner"};
   static const std::array<const char*, 16> firstNames = {
-      "Josef", "Anna", "Lukas", "Thomas", "Maria", "Andreas", "Sophie", "Franz",
-      "Jürgen"_w, "Theresa", "Michael", "Stefan", "Lena", "Georg", "Bärbel"_w, "Korbinian"};
+      "Josef",    "Anna",    "Lukas",   "Thomas", "Maria", "Andreas", "Sophie",   "Franz",
+      "Jürgen"_w, "Theresa", "Michael", "Stefan", "Lena",  "Georg",   "Bärbel"_w, "Korbinian"};
   std::string name = surnames[static_cast<std::size_t>(dice.Between(0, 15))];
-  if (dice.Between(0, 9) == 0) name += "-" + std::string(surnames[static_cast<std::size_t>(dice.Between(0, 15))]);
+  if (dice.Between(0, 9) == 0)
+    name += "-" + std::string(surnames[static_cast<std::size_t>(dice.Between(0, 15))]);
   name += ", ";
   name += firstNames[static_cast<std::size_t>(dice.Between(0, 15))];
   if (dice.Between(0, 19) == 0) name += " jun.";
@@ -103,8 +104,7 @@ cli::CompetitionDescription BenchCompetition(int participants) {
   cli::CompetitionDescription d;
   d.config = BenchConfig();
   const int teams = std::max(1, participants / kTeamSize);
-  for (int i = 1; i <= teams; ++i)
-    d.homeTeams.push_back({i, "SG Oberland " + std::to_string(i)});
+  for (int i = 1; i <= teams; ++i) d.homeTeams.push_back({i, "SG Oberland " + std::to_string(i)});
   Dice dice(static_cast<std::uint64_t>(participants) * 7919u + 11u);
   for (int i = 0; i < participants; ++i) {
     cli::ParticipantDescription p;
@@ -158,8 +158,8 @@ ActionList BenchActionList(const _wettbewerbskonfig& k, const _cnfdat& cnf) {
     e.format = 0;
     adjust(e);
     BuildAutomaticTexts(e, k);
-    SetEntryFileName(e, platform::JoinPath(FieldText(cnf.ausgabepfad),
-                                           "Liste" + std::to_string(++fileNumber) + ".html"));
+    SetEntryFileName(
+        e, platform::JoinPath(FieldText(cnf.ausgabepfad), "Liste" + std::to_string(++fileNumber) + ".html"));
     AppendEntry(list, e);
   };
   const auto none = [](_listdat&) {};
@@ -175,7 +175,7 @@ ActionList BenchActionList(const _wettbewerbskonfig& k, const _cnfdat& cnf) {
     e.btlg_startnr = 1;
   });
   add(1, {0}, [](_listdat& e) { e.btlg_klassen = 1; });
-  add(2, {0}, none);  // ring sum of the four series
+  add(2, {0}, none);                                                          // ring sum of the four series
   add(2, {1}, [](_listdat& e) { e.ew_einstellungen.ew_sortierung[1] = 0; });  // best series
   add(2, {2}, [](_listdat& e) { e.ezw_std_startnr = 1; });                    // tenth scoring
   add(2, {8}, none);                                                          // divider
@@ -239,8 +239,21 @@ bool Prepare(Setup& s, const cli::CompetitionDescription& competition) {
 struct RunResult {
   bool ok = false;
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time
   long peakKilobytes = 0;
 };
+
+double CpuSeconds(const rusage& usage) {
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// This process's user and system time so far.
+double OwnCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return CpuSeconds(usage);
+}
 
 // Runs "wexplakard-cli generate" in the start directory; wall time and the child's peak resident memory.
 RunResult RunGenerate(const fs::path& cli, const fs::path& start) {
@@ -261,13 +274,20 @@ RunResult RunGenerate(const fs::path& cli, const fs::path& start) {
   if (wait4(pid, &status, 0, &usage) != pid) return result;
   result.seconds = Seconds(std::chrono::steady_clock::now() - begin).count();
   result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  result.cpuSeconds = CpuSeconds(usage);
   result.peakKilobytes = usage.ru_maxrss;  // kilobytes on Linux
   return result;
 }
 
+struct FloorResult {
+  double seconds = 0;
+  double cpuSeconds = 0;
+};
+
 // The physical cost of a run: reading the competition once and writing as many bytes as the run wrote.
-double Floor(const Setup& s, const fs::path& scratch) {
+FloorResult Floor(const Setup& s, const fs::path& scratch) {
   const auto begin = std::chrono::steady_clock::now();
+  const double cpuBegin = OwnCpuSeconds();
   std::size_t touched = 0;
   if (s.source == cli::DataSource::Database) {
     sqlite3* db = nullptr;
@@ -298,9 +318,10 @@ double Floor(const Setup& s, const fs::path& scratch) {
     std::ofstream(scratch / ("f" + std::to_string(n++)), std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  const double seconds = Seconds(std::chrono::steady_clock::now() - begin).count();
+  FloorResult result{Seconds(std::chrono::steady_clock::now() - begin).count(), OwnCpuSeconds() - cpuBegin};
   fs::remove_all(scratch, ec);
-  return touched > 0 ? seconds : -seconds;  // the bytes read are used, so the reads stay
+  if (touched == 0) result.seconds = -result.seconds;  // the bytes read are used, so the reads stay
+  return result;
 }
 
 std::uintmax_t OutputBytes(const fs::path& output) {
@@ -320,6 +341,8 @@ struct Row {
   int participants;
   double generate;
   double floor;
+  double generateCpu;
+  double floorCpu;
   long peakKilobytes;
   std::uintmax_t written;
 };
@@ -334,10 +357,13 @@ std::vector<int> ParseSizes(const std::string& text) {
 }
 
 int Usage() {
-  std::cerr << "Usage: wexplakard-bench [--sizes 500,2000,8000] [--runs N] [--cli PATH] [--dir DIR]\n"
-               "Generates synthetic competitions from the database and from the legacy files, runs\n"
-               "'wexplakard-cli generate' on each N times (default 5) and prints the median time, the floor\n"
-               "(reading the data once plus writing the bytes of the run), their ratio and the peak memory.\n";
+  std::cerr
+      << "Usage: wexplakard-bench [--sizes 500,2000,8000] [--runs N] [--sources database,legacy]\n"
+         "                        [--cli PATH] [--dir DIR]\n"
+         "Generates synthetic competitions from the database and from the legacy files, runs\n"
+         "'wexplakard-cli generate' on each N times (default 5) and prints the median time, the floor\n"
+         "(reading the data once plus writing the bytes of the run), their ratio, the same in processor\n"
+         "time (steadier on a busy machine) and the peak memory. --dir keeps the competitions there.\n";
   return 2;
 }
 
@@ -349,6 +375,7 @@ int main(int argc, char** argv) {
   fs::path cli = WEX_CLI_PATH;
   fs::path dir = fs::temp_directory_path() / ("wexplakard-bench-" + std::to_string(getpid()));
   bool keep = false;
+  std::vector<cli::DataSource> sources = {cli::DataSource::Database, cli::DataSource::LegacyFiles};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -356,7 +383,12 @@ int main(int argc, char** argv) {
       sizes = ParseSizes(argv[++i]);
     else if (a == "--runs" && hasValue)
       runs = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--cli" && hasValue)
+    else if (a == "--sources" && hasValue) {
+      const std::string list = argv[++i];
+      sources.clear();
+      if (list.find("database") != std::string::npos) sources.push_back(cli::DataSource::Database);
+      if (list.find("legacy") != std::string::npos) sources.push_back(cli::DataSource::LegacyFiles);
+    } else if (a == "--cli" && hasValue)
       cli = argv[++i];
     else if (a == "--dir" && hasValue) {
       dir = argv[++i];
@@ -364,11 +396,11 @@ int main(int argc, char** argv) {
     } else
       return Usage();
   }
-  if (sizes.empty()) return Usage();
+  if (sizes.empty() || sources.empty()) return Usage();
 
   std::vector<Row> rows;
   bool failed = false;
-  for (const auto source : {cli::DataSource::Database, cli::DataSource::LegacyFiles}) {
+  for (const auto source : sources) {
     const char* sourceName = source == cli::DataSource::Database ? "database" : "legacy files";
     for (const int n : sizes) {
       Setup s;
@@ -381,13 +413,14 @@ int main(int argc, char** argv) {
         std::cerr << "cannot prepare " << s.start << '\n';
         return 1;
       }
-      std::vector<double> times, floors;
+      std::vector<double> times, floors, cpuTimes, floorCpuTimes;
       long peak = 0;
       // One run first, so that every measured run finds the same output folder and a warm file cache.
       const RunResult warm = RunGenerate(cli, s.start);
       if (!warm.ok) {
-        std::cerr << sourceName << " " << n << ": generate failed: "
-                  << platform::ReadFileBytes(s.start / "bench.err").value_or("") << '\n';
+        std::cerr << sourceName << " " << n
+                  << ": generate failed: " << platform::ReadFileBytes(s.start / "bench.err").value_or("")
+                  << '\n';
         failed = true;
         continue;
       }
@@ -395,10 +428,14 @@ int main(int argc, char** argv) {
         const RunResult run = RunGenerate(cli, s.start);
         if (!run.ok) failed = true;
         times.push_back(run.seconds);
+        cpuTimes.push_back(run.cpuSeconds);
         peak = std::max(peak, run.peakKilobytes);
-        floors.push_back(Floor(s, s.start / "floor"));
+        const FloorResult floor = Floor(s, s.start / "floor");
+        floors.push_back(floor.seconds);
+        floorCpuTimes.push_back(floor.cpuSeconds);
       }
-      rows.push_back({sourceName, n, Median(times), Median(floors), peak, OutputBytes(s.output)});
+      rows.push_back({sourceName, n, Median(times), Median(floors), Median(cpuTimes), Median(floorCpuTimes),
+                      peak, OutputBytes(s.output)});
       std::fprintf(stderr, "%s %d: %.3f s\n", sourceName, n, rows.back().generate);
     }
   }
@@ -407,17 +444,22 @@ int main(int argc, char** argv) {
     fs::remove_all(dir, ec);
   }
 
-  std::printf("| source | participants | generate | floor | ratio | written | peak memory |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+  std::printf(
+      "| source | participants | generate | floor | ratio | generate cpu | floor cpu | cpu ratio | written | "
+      "peak memory |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Row& r : rows)
-    std::printf("| %s | %d | %.3f s | %.3f s | %.1fx | %.1f MB | %.1f MB |\n", r.source, r.participants,
-                r.generate, r.floor, r.floor > 0 ? r.generate / r.floor : 0.0, r.written / 1e6,
-                r.peakKilobytes / 1024.0);
+    std::printf("| %s | %d | %.3f s | %.3f s | %.1fx | %.3f s | %.3f s | %.1fx | %.1f MB | %.1f MB |\n",
+                r.source, r.participants, r.generate, r.floor, r.floor > 0 ? r.generate / r.floor : 0.0,
+                r.generateCpu, r.floorCpu, r.floorCpu > 0 ? r.generateCpu / r.floorCpu : 0.0,
+                static_cast<double>(r.written) / 1e6, static_cast<double>(r.peakKilobytes) / 1024.0);
   // Growth between consecutive sizes of one source: time and memory per factor of participants.
   bool growthShown = false;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     if (std::string(rows[i].source) != rows[i - 1].source) continue;
-    if (!growthShown) std::printf("\n| source | participants | factor | time factor | memory factor |\n|---|---|---:|---:|---:|\n");
+    if (!growthShown)
+      std::printf(
+          "\n| source | participants | factor | time factor | memory factor |\n|---|---|---:|---:|---:|\n");
     growthShown = true;
     std::printf("| %s | %d -> %d | %.1fx | %.2fx | %.2fx |\n", rows[i].source, rows[i - 1].participants,
                 rows[i].participants, static_cast<double>(rows[i].participants) / rows[i - 1].participants,

@@ -22,7 +22,7 @@ Session::~Session() { EndProgram(*ctx, start); }
 
 bool Session::Load() {
   return LoadCompetitionData(ctx->competition, ui, std::string(FieldText(ctx->cnf.datenpfad)),
-                             ctx->cnf.vorname_vor_nachname != 0);
+                             ctx->cnf.vorname_vor_nachname != 0, ctx->waits);
 }
 
 platform::MessageResult TerminalUploadView::ShowUploadError(const std::string& message,

@@ -1,8 +1,10 @@
 // Test doubles for the platform interfaces, and a temporary folder that cleans up after itself.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/platform/help_viewer.hpp"
 #include "core/platform/system_info.hpp"
 #include "core/platform/user_interface.hpp"
+#include "core/platform/wait_clock.hpp"
 
 namespace wex::test {
 
@@ -71,6 +74,24 @@ class FixedSystemInfo : public platform::SystemInfo {
   std::string UserName() const override { return user; }
   std::string computer = "HALLE-PC";
   std::string user = "schuetzenmeister";
+};
+
+// A wait clock whose pauses only move its time on. onPause, when set, runs after every pause with the time
+// reached: a test lets Tarvisco finish its write there.
+class FakeWaitClock : public platform::WaitClock {
+ public:
+  std::int64_t ElapsedMilliseconds() override { return now; }
+  void Pause(int milliseconds) override {
+    now += milliseconds;
+    paused += milliseconds;
+    ++pauses;
+    if (onPause) onPause(now);
+  }
+
+  std::int64_t now = 1000000;  // any origin
+  std::int64_t paused = 0;     // all pauses together
+  int pauses = 0;
+  std::function<void(std::int64_t)> onPause;
 };
 
 // 9 December 2026, 7:05:09.

@@ -184,7 +184,13 @@ std::string OutputFoot(const Context& ctx, int form, std::string body) {
 std::string HtmlEntities(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    // Only bytes above 0x7F are replaced: the ASCII between them is copied a run at a time.
+    const std::size_t run = AsciiRunLength(text, i);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i == text.size()) break;
+    const char c = text[i++];
     switch (static_cast<unsigned char>(c)) {
       case 0xB2:
         out += "&sup2;";

@@ -20,7 +20,7 @@ bool Marked(const _listdat& entry) { return entry.markiert != 0; }
 
 bool LoadForCompleteOutput(Context& ctx) {
   return LoadCompetitionData(ctx.competition, ctx.ui, std::string(FieldText(ctx.cnf.datenpfad)),
-                             ctx.cnf.vorname_vor_nachname != 0);
+                             ctx.cnf.vorname_vor_nachname != 0, ctx.waits);
 }
 
 }  // namespace

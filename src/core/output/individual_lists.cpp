@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/competition/fixed_text.hpp"
+#include "core/competition/lookup.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
 #include "core/platform/cp1252.hpp"
@@ -23,15 +24,13 @@ std::string Text(std::string_view field) { return std::string(field); }
 
 // The home team name of a participant; "- keine Mannschaft -" without a matching team, and, where the
 // caller asks, also for a matching team without a name.
-std::string TeamText(const Competition& competition, const _ergdateilist& p, bool emptyNameIsNoTeam) {
+std::string TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
   if (p.stammmannschaft < 1) return kNoTeam;
-  for (const _stammmannschaften& team : competition.homeTeams) {
-    if (team.nummer != p.stammmannschaft) continue;
-    const std::string name = Text(FieldText(team.name));
-    if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
-    return name;
-  }
-  return kNoTeam;
+  const _stammmannschaften* team = teams.Find(p.stammmannschaft);
+  if (team == nullptr) return kNoTeam;
+  const std::string name = Text(FieldText(team->name));
+  if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
+  return name;
 }
 
 // The participant's name; a single blank for an empty name where the list asks for it.
@@ -42,8 +41,8 @@ std::string NameText(const _ergdateilist& p, bool blankWhenEmpty) {
 
 std::string NameField(const _ergdateilist& p) { return PadCut(NameText(p, true), 30); }
 
-std::string TeamField(const Competition& competition, const _ergdateilist& p) {
-  return PadCut(TeamText(competition, p, false), 39);
+std::string TeamField(const HomeTeamIndex& teams, const _ergdateilist& p) {
+  return PadCut(TeamText(teams, p, false), 39);
 }
 
 // Page head (or the bare division of a frameless copy) and the heading with the entry's texts.
@@ -137,8 +136,8 @@ Governing GoverningOf(const Context& ctx, const _listdat& entry) {
 
 std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g,
                          const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
-  const Competition& competition = ctx.competition;
   int columns = 0;
   for (const _sort_ew& r : seq) columns = std::max(columns, PositiveCount(r.werte));
   const std::int32_t wanted = entry.ezw_std_anz_erg;  // a packed field: read it by value
@@ -177,8 +176,7 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
       Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
               Sprintf("%d", p.tlnr).c_str());
     Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-            HtmlEscape(TeamText(competition, p, true)).c_str());
+    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
     for (int j = 0; j < valueCells; ++j) {
       const std::int32_t v = r.werte[j];
       if (v <= 0)
@@ -203,6 +201,7 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
 
 std::string StandardText(const Context& ctx, const _listdat& entry, const Governing& g,
                          const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   const std::int32_t wanted = entry.ezw_std_anz_erg;  // a packed field: read it by value
   const int shown = std::clamp(wanted, 0, 400);
@@ -224,7 +223,7 @@ std::string StandardText(const Context& ctx, const _listdat& entry, const Govern
       Appendf(out, "%s\t%4d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
     else
       Appendf(out, "%s\t%s\t", rank.c_str(), NameField(p).c_str());
-    Appendf(out, "%s\t", TeamField(ctx.competition, p).c_str());
+    Appendf(out, "%s\t", TeamField(teams, p).c_str());
     for (int j = 0; j < shown; ++j) {
       const std::int32_t v = r.werte[j];
       if (v <= 0) continue;
@@ -244,6 +243,7 @@ std::string StandardText(const Context& ctx, const _listdat& entry, const Govern
 
 std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing& g,
                             const std::vector<_sort_alt_ew_all>& seq, const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   int columns = 0;
   for (const _sort_alt_ew_all& e : seq) columns = std::max(columns, PositiveCount(e.werte));
   const bool startNumbers = entry.ezw_alt_startnr != 0;
@@ -270,8 +270,7 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
       Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
               Sprintf("%d", p.tlnr).c_str());
     Appendf(out, "    <td %s >&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-            HtmlEscape(TeamText(ctx.competition, p, false)).c_str());
+    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, false)).c_str());
     for (int j = 0; j < kShownSlots && j < columns; ++j) {
       const std::int32_t v = e.werte[j];
       if (v <= 0)
@@ -290,6 +289,7 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
 
 std::string AlternatingText(const Context& ctx, const _listdat& entry, const Governing& g,
                             const std::vector<_sort_alt_ew_all>& seq, const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   std::string out = TextOpening(ctx, entry);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const RankLine& line = lines[i];
@@ -302,7 +302,7 @@ std::string AlternatingText(const Context& ctx, const _listdat& entry, const Gov
       Appendf(out, "%s\t%d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
     else
       Appendf(out, "%s\t%s\t", rank.c_str(), NameField(p).c_str());
-    Appendf(out, "%s\t", TeamField(ctx.competition, p).c_str());
+    Appendf(out, "%s\t", TeamField(teams, p).c_str());
     for (int j = 0; j < kShownSlots; ++j) {
       const std::int32_t v = e.werte[j];
       if (v <= 0) continue;
@@ -329,6 +329,7 @@ int DsbColumns(const std::vector<_sort_ew>& seq) {
 
 std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
                     const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   const int columns = DsbColumns(seq);
   const bool startNumbers = entry.ezw_dsb_startnr != 0;
@@ -357,8 +358,7 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
       Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
               Sprintf("%d", p.tlnr).c_str());
     Appendf(out, "    <td %s>&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, false)).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-            HtmlEscape(TeamText(ctx.competition, p, true)).c_str());
+    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
     Appendf(out, "    <td %s style=\"text-align: center; width: 30px;\">&nbsp;%s&nbsp;</td>\r\n", cls,
             Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01).c_str());
     for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
@@ -379,6 +379,7 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
 
 std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& g,
                     const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   std::string out = TextOpening(ctx, entry);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -392,7 +393,7 @@ std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& 
       Appendf(out, "%s\t%d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
     else
       Appendf(out, "%s\t%s\t", rank.c_str(), NameField(p).c_str());
-    Appendf(out, "%s\t", TeamField(ctx.competition, p).c_str());
+    Appendf(out, "%s\t", TeamField(teams, p).c_str());
     Appendf(out, "%6.1f\t", r.werte[kDsbValueSlot] * 0.01);
     out += " ";
     bool first = true;
@@ -437,6 +438,7 @@ std::string UnsortedResultText(const scheibe& target, const scheibenergebnis& bl
 }
 
 std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
+  const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
   const _wettbewerbskonfig& k = competition.config;
   std::string out = HtmlOpening(ctx, entry, false);
@@ -453,8 +455,7 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
     const int slot = ClassSlot(p);
     const std::string className = slot >= 0 ? Text(FieldText(k.klassen[slot])) : std::string();
     Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(className).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-            HtmlEscape(TeamText(competition, p, false)).c_str());
+    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, false)).c_str());
     out += "   </tr>\r\n";
     for (int t = 0; t < kTargetCount; ++t) {
       if (!TargetShownUnsorted(p, entry, t, 0)) continue;
@@ -486,12 +487,13 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
 }
 
 std::string UnsortedText(const Context& ctx, const _listdat& entry) {
+  const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
   std::string out = TextOpening(ctx, entry);
   for (const _ergdateilist& p : competition.participants) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     Appendf(out, "%4d\t%s\t", p.tlnr, NameField(p).c_str());
-    Appendf(out, "%s\t\r\n", TeamField(competition, p).c_str());
+    Appendf(out, "%s\t\r\n", TeamField(teams, p).c_str());
     for (int t = 0; t < kTargetCount; ++t) {
       if (!TargetShownUnsorted(p, entry, t, 1)) continue;
       const scheibe& target = competition.config.scheiben[t];

@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/platform/paths.hpp"
+
 namespace wex::platform {
 namespace fs = std::filesystem;
 
@@ -128,6 +130,36 @@ std::string CurrentDirectory() {
   auto p = fs::current_path(ec).string();
   while (p.size() > 1 && (p.back() == '/' || p.back() == '\\')) p.pop_back();
   return p;
+}
+
+std::optional<FileStamp> StampOf(std::string_view fileField) {
+  const fs::path path = PathFromField(fileField);
+  const auto time = LastWriteFileTime(path);
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (!time || ec) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(size), *time};
+}
+
+std::optional<SharedReader> SharedReader::Open(std::string_view fileField) {
+  const fs::path path = PathFromField(fileField);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return std::nullopt;
+  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*in) return std::nullopt;
+  return SharedReader(std::move(in));
+}
+
+std::size_t SharedReader::ReadAt(std::uint64_t offset, char* buffer, std::size_t n) {
+  in_->clear();
+  if (!in_->seekg(static_cast<std::streamoff>(offset))) {
+    in_->clear();
+    return 0;
+  }
+  in_->read(buffer, static_cast<std::streamsize>(n));
+  const auto got = static_cast<std::size_t>(in_->gcount());
+  in_->clear();  // a short read at the end must not stop the next one
+  return got;
 }
 
 }  // namespace wex::platform

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,5 +44,30 @@ bool SetLastWriteFileTime(const std::filesystem::path& path, std::uint64_t fileT
 
 // The process's current directory as the program stores paths (no trailing separator).
 std::string CurrentDirectory();
+
+// A file's size and last-write time (Windows file time), taken together: a file that another program
+// changes while it is read shows another stamp afterwards.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::uint64_t writeTime = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file named by field text; nothing when it cannot be opened for reading.
+std::optional<FileStamp> StampOf(std::string_view fileField);
+
+// A file, named by field text, opened for reading while other programs may read and write it; closed
+// when it goes out of scope.
+class SharedReader {
+ public:
+  static std::optional<SharedReader> Open(std::string_view fileField);
+
+  // Reads up to n bytes from offset into buffer; fewer at the end of the file. Returns how many were read.
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t n);
+
+ private:
+  explicit SharedReader(std::unique_ptr<std::ifstream> in) : in_(std::move(in)) {}
+  std::unique_ptr<std::ifstream> in_;
+};
 
 }  // namespace wex::platform

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/competition/lookup.hpp"
 #include "core/ranking/individual_standard.hpp"
+#include "core/ranking/sort_records.hpp"
 
 namespace wex {
 
@@ -32,29 +34,37 @@ _sort_alt_ew_all ElementFrom(const _sort_alt_ew& record) {
                          : ElementFrom(record.teilerwerte, record.startnr, 1);
 }
 
-void MarkFirstUsed(std::vector<_sort_alt_ew>& records, std::int32_t startnr) {
-  for (_sort_alt_ew& r : records) {
-    if (r.startnr == startnr) {
-      r.benutzt = 1;
-      return;
-    }
-  }
+// The first record of every participant in a sequence.
+FirstByNumber FirstRecords(const std::vector<_sort_alt_ew>& records) {
+  FirstByNumber first(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i)
+    first.Add(records[i].startnr, static_cast<std::uint32_t>(i));
+  return first;
+}
+
+void MarkFirstUsed(std::vector<_sort_alt_ew>& records, const FirstByNumber& first, std::int32_t startnr) {
+  const std::uint32_t at = first.Find(startnr);
+  if (at != FirstByNumber::kNone) records[at].benutzt = 1;
 }
 
 // One of the two sequences leads, the other follows; a participant placed from one is used up in both.
 void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& follow,
                 std::vector<_sort_alt_ew_all>& out) {
+  const FirstByNumber leadFirst = FirstRecords(lead);
+  const FirstByNumber followFirst = FirstRecords(follow);
+  // Every follow record before this position is used: records only ever become used.
+  std::size_t nextFollow = 0;
   for (_sort_alt_ew& r : lead) {
     if (r.benutzt) continue;
     out.push_back(ElementFrom(r));
     r.benutzt = 1;
-    MarkFirstUsed(follow, r.startnr);
-    for (_sort_alt_ew& d : follow) {
-      if (d.benutzt) continue;
+    MarkFirstUsed(follow, followFirst, r.startnr);
+    while (nextFollow < follow.size() && follow[nextFollow].benutzt) ++nextFollow;
+    if (nextFollow < follow.size()) {
+      _sort_alt_ew& d = follow[nextFollow];
       out.push_back(ElementFrom(d));
       d.benutzt = 1;
-      MarkFirstUsed(lead, d.startnr);
-      break;
+      MarkFirstUsed(lead, leadFirst, d.startnr);
     }
   }
   for (const _sort_alt_ew& r : lead)
@@ -153,14 +163,14 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
     }
     ringContext.compareWidth = width;
   }
-  std::sort(rings.begin(), rings.end(),
-            [&](const _sort_alt_ew& a, const _sort_alt_ew& b) { return AltRankBefore(ringContext, a, b); });
+  SortRecords(rings,
+              [&](const _sort_alt_ew& a, const _sort_alt_ew& b) { return AltRankBefore(ringContext, a, b); });
 
   EwRankingContext dividerContext;
   dividerContext.mode = 0;
   dividerContext.compareWidth = 1;
   dividerContext.sumCount = sumCount;
-  std::sort(dividers.begin(), dividers.end(), [&](const _sort_alt_ew& a, const _sort_alt_ew& b) {
+  SortRecords(dividers, [&](const _sort_alt_ew& a, const _sort_alt_ew& b) {
     return AltRankBefore(dividerContext, a, b);
   });
   state.ewContext = dividerContext;

@@ -7,6 +7,9 @@
 #include <functional>
 #include <numeric>
 
+#include "core/competition/lookup.hpp"
+#include "core/ranking/sort_records.hpp"
+
 namespace wex {
 
 namespace {
@@ -145,8 +148,8 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
   ctx.mode = sumMode ? 2 : 1;
   ctx.compareWidth = kSeriesCount;
   state.ewContext = ctx;
-  std::sort(state.ewSequence.begin(), state.ewSequence.end(),
-            [&ctx](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
+  SortRecords(state.ewSequence,
+              [&ctx](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
 }
 
 RankRules StandardRankRules(const _listdat& entry) {
@@ -159,12 +162,6 @@ RankRules StandardRankRules(const _listdat& entry) {
   return rules;
 }
 
-const _ergdateilist* FindParticipant(const Competition& competition, std::int32_t startnr) {
-  for (const _ergdateilist& p : competition.participants)
-    if (p.tlnr == startnr) return &p;
-  return nullptr;
-}
-
 namespace {
 
 // The numbering walk shared by both record types: count, mark, tie, row limit.
@@ -173,6 +170,7 @@ std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Co
                                     const RankRules& rules, MarkOf markOf) {
   std::vector<RankLine> lines;
   lines.reserve(records.size());
+  const ParticipantIndex participants(competition);
   std::int32_t counter = 1;
   for (std::size_t i = 0; i < records.size(); ++i) {
     RankLine line;
@@ -182,7 +180,7 @@ std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Co
       break;
     }
     const Record& record = records[i];
-    line.participant = FindParticipant(competition, record.startnr);
+    line.participant = participants.Find(record.startnr);
     if (line.participant == nullptr || (rules.requirePositiveFirst && record.werte[0] <= 0)) {
       line.participant = nullptr;
       lines.push_back(line);
