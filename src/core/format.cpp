@@ -72,7 +72,8 @@ void AppendPadded(std::string& out, std::string_view text, const Conversion& c) 
     out.append(text);
     return;
   }
-  if (c.zero && c.kind != 's' && c.kind != 'c') {
+  // Zeros fill numbers only; "inf" and "nan" are filled with blanks, as by printf.
+  if (c.zero && c.kind != 's' && c.kind != 'c' && text.find_first_of("in") == std::string_view::npos) {
     const bool sign = !text.empty() && text[0] == '-';
     if (sign) out += '-';
     out.append(width - text.size(), '0');
