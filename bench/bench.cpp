@@ -149,6 +149,7 @@ ActionList BenchActionList(const _wettbewerbskonfig& k, const _cnfdat& cnf) {
     _listdat e = MakeNewEntry(list, k, cnf);
     e.art = static_cast<std::int8_t>(art);
     for (auto& flag : e.scheibe_gewaehlt) flag = 0;
+    for (auto& flag : e.scheibenliste_auswahl) flag = 0;  // a new entry lists every named target
     for (int t : targets) {
       e.scheibe_gewaehlt[t] = 1;
       e.scheibenliste_auswahl[t] = 1;
