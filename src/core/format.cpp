@@ -2,6 +2,8 @@
 #include "core/format.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -84,6 +86,36 @@ void AppendPadded(std::string& out, std::string_view text, const Conversion& c) 
   out.append(text);
 }
 
+// value with precision decimals, exactly as printf's "%.*f" gives it. The values the lists print (a few
+// digits and one decimal) are rounded in whole numbers: value scaled by 10^precision stays below 2^31, so
+// the scaling errs by less than 2.4e-7, and a fraction more than 1e-6 away from one half rounds the same
+// way as the exact binary value does. Everything else goes to std::to_chars.
+char* FixedText(char* first, char* last, double value, int precision) {
+  static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  static constexpr std::uint64_t kIntegerScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (precision >= 0 && precision <= 6 && std::fabs(value) < 1e8) {
+    const double scaled = std::fabs(value) * kScale[precision];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact
+    if (scaled < 2147483648.0 && std::fabs(fraction - 0.5) > 1e-6) {
+      const std::uint64_t rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+      const std::uint64_t scale = kIntegerScale[precision];
+      char* p = first;
+      if (std::signbit(value)) *p++ = '-';
+      p = std::to_chars(p, last, rounded / scale).ptr;
+      if (precision > 0) {
+        *p++ = '.';
+        std::uint64_t decimals = rounded % scale;
+        for (int i = precision - 1; i >= 0; --i, decimals /= 10)
+          p[i] = static_cast<char>('0' + decimals % 10);
+        p += precision;
+      }
+      return p;
+    }
+  }
+  return std::to_chars(first, last, value, std::chars_format::fixed, precision).ptr;
+}
+
 // Appends the formatted text. The lists format hundreds of thousands of cells, so the conversions they
 // use are done here, giving exactly what printf gives (std::to_chars formats a double with a precision
 // as printf does in the C locale); a format with any other conversion goes to vsnprintf as a whole.
@@ -123,9 +155,7 @@ void AppendFormatted(std::string& out, const char* format, va_list args) {
       case 'f': {
         const double value = va_arg(args, double);
         // At most 20 decimals: every double fits the buffer.
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                       c.precision < 0 ? 6 : c.precision)
-                             .ptr;
+        const char* end = FixedText(buffer, buffer + sizeof buffer, value, c.precision < 0 ? 6 : c.precision);
         AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), c);
         break;
       }

@@ -62,6 +62,14 @@ TEST(text_format, gives_exactly_what_printf_gives) {
       EXPECT_EQ(Sprintf(format, n * 0.1), Printed(format, n * 0.1)) << format << " " << n;
     }
   }
+  // Any magnitude and precision, values close to a half included.
+  std::uniform_real_distribution<double> wide(-2e8, 2e8), narrow(-10, 10);
+  for (int i = 0; i < 20000; ++i) {
+    const double values[] = {wide(rng), narrow(rng), static_cast<double>(static_cast<int>(wide(rng))) / 16.0};
+    for (double v : values)
+      for (const char* format : {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f", "%.5f", "%.6f", "%.9f"})
+        EXPECT_EQ(Sprintf(format, v), Printed(format, v)) << format << " " << v;
+  }
   for (const char* format : {"%s", "%30s", "[%s|%s]", "    <td %s>&nbsp;%s&nbsp;</td>\r\n"}) {
     EXPECT_EQ(Sprintf(format,
                       "Grö\xDF"
