@@ -307,9 +307,9 @@ FloorResult Floor(const Setup& s, const fs::path& scratch) {
     sqlite3_close(db);
   } else {
     for (const char* name : {"WEXINDEX.WID", "WEXTLERG.WID", "WEXSTMSC.WID"})
-      touched += platform::ReadFileBytes(s.data / name).value_or("").size();
+      touched += platform::ReadFileBytes((s.data / name).string()).value_or("").size();
   }
-  touched += platform::ReadFileBytes(s.data / "WEXCONFG.WID").value_or("").size();
+  touched += platform::ReadFileBytes((s.data / "WEXCONFG.WID").string()).value_or("").size();
 
   std::error_code ec;
   fs::create_directories(scratch, ec);
@@ -419,9 +419,8 @@ int main(int argc, char** argv) {
       // One run first, so that every measured run finds the same output folder and a warm file cache.
       const RunResult warm = RunGenerate(cli, s.start);
       if (!warm.ok) {
-        std::cerr << sourceName << " " << n
-                  << ": generate failed: " << platform::ReadFileBytes(s.start / "bench.err").value_or("")
-                  << '\n';
+        std::cerr << sourceName << " " << n << ": generate failed: "
+                  << platform::ReadFileBytes((s.start / "bench.err").string()).value_or("") << '\n';
         failed = true;
         continue;
       }

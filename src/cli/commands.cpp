@@ -84,6 +84,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   if (!args.empty()) return Usage(err, kGenerateHelp);
   Session session(err);
+  if (!session.started()) return kExitUsage;
   Context& ctx = *session.ctx;
   bool uploadOk = true;
   TerminalUploadView view(err);
@@ -118,9 +119,13 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "wexplakard-cli export: the file name must end in .html, .txt or .tex\n";
     return Usage(err, kExportHelp);
   }
+  // The file name is checked before anything starts: a refused name writes nothing.
+  const auto file = FieldFromArgument(args[0], false, err);
+  if (!file) return kExitUsage;
   Session session(err);
+  if (!session.started()) return kExitUsage;
   // A failed load still saves head and foot, as the desktop program does; the status tells a script.
-  const bool saved = SaveCompleteOutput(*session.ctx, Utf8ToCp1252(args[0]), filter);
+  const bool saved = SaveCompleteOutput(*session.ctx, *file, filter);
   return saved && session.ui.errorCount() == 0 ? kExitOk : kExitFailed;
 }
 
@@ -140,9 +145,11 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       return Usage(err, kDemoHelp);
   }
   if (folder.empty()) return Usage(err, kDemoHelp);
+  const auto root = FieldFromArgument(folder, true, err);
+  if (!root) return kExitUsage;
   std::string error;
-  if (!CreateDemo(folder, source, error)) {
-    err << "wexplakard-cli demo: " << error << '\n';
+  if (!CreateDemo(*root, source, error)) {
+    err << "wexplakard-cli demo: " << Cp1252ToUtf8(error) << '\n';
     return kExitFailed;
   }
   out << "Demo created in " << folder << ". Next:\n  cd " << folder

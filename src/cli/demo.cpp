@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
@@ -209,32 +208,27 @@ _listdat DemoEntry(const ActionList& list, const _wettbewerbskonfig& k, const _c
 
 }  // namespace
 
-bool CreateDemo(const std::string& folder, DataSource source, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path root = fs::absolute(folder, ec);
-  const fs::path data = root / "daten";
-  const fs::path output = root / "ausgabe";
-  fs::create_directories(data, ec);
-  fs::create_directories(output, ec);
-  if (!fs::is_directory(data) || !fs::is_directory(output)) {
-    error = "Ordner " + root.string() + " kann nicht angelegt werden";
+bool CreateDemo(const std::string& root, DataSource source, std::string& error) {
+  const std::string data = platform::JoinPath(root, "daten");
+  const std::string output = platform::JoinPath(root, "ausgabe");
+  if (!platform::CreateFolders(data) || !platform::CreateFolders(output)) {
+    error = "Ordner " + root + " kann nicht angelegt werden";
     return false;
   }
-  if (source == DataSource::LegacyFiles) fs::remove(data / "tarvisco.db", ec);
+  if (source == DataSource::LegacyFiles) platform::RemoveFile(platform::JoinPath(data, "tarvisco.db"));
 
   const CompetitionDescription competition = DemoCompetition();
-  if (!WriteTarviscoFolder(competition, data.string(), source)) {
-    error = "Wettbewerbsdaten in " + data.string() + " konnten nicht geschrieben werden";
+  if (!WriteTarviscoFolder(competition, data, source)) {
+    error = "Wettbewerbsdaten in " + data + " konnten nicht geschrieben werden";
     return false;
   }
 
   _intdat intdat;
-  SetStartValues(intdat, root.string());
+  SetStartValues(intdat, root);
   _cnfdat cnf{};
   ApplyConfigurationDefaults(cnf, intdat);
-  SetDataFolder(cnf, data.string());
-  SetOutputFolder(cnf, output.string());
+  SetDataFolder(cnf, data);
+  SetOutputFolder(cnf, output);
   SetProgramTitle(cnf, "WexPlakard Demo");
   cnf.seitenkette = 1;
   cnf.auto_scroll = 1;
@@ -243,7 +237,7 @@ bool CreateDemo(const std::string& folder, DataSource source, std::string& error
   cnf.anzeige_tln_ohne_erg = 1;
   cnf.timer_sekunden = 60;
   // The sample style sheet, as the settings dialog saves it, is the demo's active style sheet.
-  const std::string css = (root / "WexStandard.css").string();
+  const std::string css = platform::JoinPath(root, "WexStandard.css");
   if (!WriteSampleStyleSheet(platform::SystemClock(), css)) {
     error = "Stilvorlage " + css + " konnte nicht geschrieben werden";
     return false;
@@ -273,7 +267,7 @@ bool CreateDemo(const std::string& folder, DataSource source, std::string& error
 
   if (!WriteActionList(list, intdat.listenkennung, intdat.letzte_liste) ||
       !WriteConfiguration(cnf, intdat.konfigurationsdatei)) {
-    error = "Einstellungen in " + root.string() + " konnten nicht geschrieben werden";
+    error = "Einstellungen in " + root + " konnten nicht geschrieben werden";
     return false;
   }
   return true;

@@ -12,9 +12,10 @@ namespace wex::cli {
 // participants without result. The same description every time.
 CompetitionDescription DemoCompetition();
 
-// Creates the demo folder: "daten" (the competition, as legacy files or as tarvisco.db), "ausgabe" (empty),
-// WexPlakard.kfg pointing at both, Plakard.plk with a marked entry of every list kind (HTML) and one text
-// list, and the sample style sheet WexStandard.css. False with a reason in error when it cannot.
-bool CreateDemo(const std::string& folder, DataSource source, std::string& error);
+// Creates the demo folder root (an absolute path as field text): "daten" (the competition, as legacy files
+// or as tarvisco.db), "ausgabe" (empty), WexPlakard.kfg pointing at both, Plakard.plk with a marked entry
+// of every list kind (HTML) and one text list, and the sample style sheet WexStandard.css. False with a
+// reason (Windows-1252) in error when it cannot.
+bool CreateDemo(const std::string& root, DataSource source, std::string& error);
 
 }  // namespace wex::cli

@@ -1,9 +1,13 @@
 // One run of the command line.
 #include "cli/session.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/competition/load.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "core/platform/paths.hpp"
 
 namespace wex::cli {
 
@@ -15,20 +19,39 @@ std::unique_ptr<platform::Clock> MakeClock() {
 
 Session::Session(std::ostream& err)
     : ui(err), clock(MakeClock()), ctx(std::make_unique<Context>(ui, *clock)) {
-  start = StartProgram(*ctx, platform::CurrentDirectory());
+  const platform::SystemPathText startDirectory = platform::CurrentDirectory();
+  if (!startDirectory.field) {
+    err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(startDirectory.refusal)) << '\n';
+    return;
+  }
+  start = StartProgram(*ctx, *startDirectory.field);
+  started_ = true;
 }
 
-Session::~Session() { EndProgram(*ctx, start); }
+Session::~Session() {
+  if (started_) EndProgram(*ctx, start);
+}
+
+std::optional<std::string> FieldFromArgument(const std::string& argument, bool absolute, std::ostream& err) {
+  // The command line hands over the system's bytes (UTF-8 here).
+  std::filesystem::path path(std::u8string(argument.begin(), argument.end()));
+  if (absolute) {
+    std::error_code ec;
+    const auto full = std::filesystem::absolute(path, ec);
+    if (!ec) path = full;
+  }
+  auto field = platform::FieldFromPath(path);
+  if (!field) err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(platform::PathRefusedMessage(path))) << '\n';
+  return field;
+}
 
 bool Session::Load() {
   return LoadCompetitionData(ctx->competition, ui, std::string(FieldText(ctx->cnf.datenpfad)),
                              ctx->cnf.vorname_vor_nachname != 0, ctx->waits);
 }
 
-platform::MessageResult TerminalUploadView::ShowUploadError(const std::string& message,
-                                                            const std::string& caption, int) {
+void TerminalUploadView::ShowUploadError(const std::string& message, const std::string& caption, int) {
   err_ << Cp1252ToUtf8(caption) << ": " << Cp1252ToUtf8(OneLine(message)) << '\n';
-  return platform::MessageResult::Ok;
 }
 
 void TerminalUploadView::ShowUploadProgress(const UploadProgress& p) {

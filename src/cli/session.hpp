@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "cli/terminal_ui.hpp"
 #include "core/context.hpp"
@@ -15,12 +17,16 @@ namespace wex::cli {
 // The clock of this run: SOURCE_DATE_EPOCH when set, so that outputs are reproducible.
 std::unique_ptr<platform::Clock> MakeClock();
 
-// The start sequence in the current directory when made, the end sequence when destroyed.
+// The start sequence in the current directory when made, the end sequence when destroyed. A current
+// directory that Windows-1252 cannot hold is refused on err: then nothing starts, nothing is written, and
+// the command ends with kExitUsage.
 struct Session {
   explicit Session(std::ostream& err);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+
+  bool started() const { return started_; }
 
   // LoadCompetitionData with the data folder and name order of the settings.
   bool Load();
@@ -29,15 +35,21 @@ struct Session {
   std::unique_ptr<platform::Clock> clock;
   std::unique_ptr<Context> ctx;
   StartState start;
+
+ private:
+  bool started_ = false;
 };
+
+// A path given on the command line as field text; nothing, with the refusal on err, when Windows-1252
+// cannot hold it. With absolute, a relative path is taken from the current directory.
+std::optional<std::string> FieldFromArgument(const std::string& argument, bool absolute, std::ostream& err);
 
 // The upload on the terminal: progress lines and errors on standard error; an error does not wait for
 // its countdown, there is nobody to read it.
 class TerminalUploadView : public UploadView {
  public:
   explicit TerminalUploadView(std::ostream& err) : err_(err) {}
-  platform::MessageResult ShowUploadError(const std::string& message, const std::string& caption,
-                                          int seconds) override;
+  void ShowUploadError(const std::string& message, const std::string& caption, int seconds) override;
   void ShowUploadProgress(const UploadProgress& progress) override;
   void UploadFinished(const UploadOutcome& outcome) override;
 

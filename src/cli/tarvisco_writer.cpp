@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 
 #include "core/competition/database.hpp"
 #include "core/competition/legacy_files.hpp"
 #include "core/platform/files.hpp"
+#include "core/platform/paths.hpp"
 
 namespace wex::cli {
 namespace {
@@ -141,12 +141,13 @@ bool FillDatabase(sqlite3* db, const CompetitionDescription& competition) {
 }
 
 bool WriteDatabase(const CompetitionDescription& competition, const std::string& folder) {
-  const std::filesystem::path file = platform::JoinPath(folder, kDatabaseFileName);
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
+  const std::string file = platform::JoinPath(folder, kDatabaseFileName);
+  if (!platform::RemoveFile(file)) return false;
+  // SQLite takes its file names in UTF-8.
+  const std::u8string name = platform::PathFromField(file).u8string();
   sqlite3* db = nullptr;
-  const bool opened = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                      nullptr) == SQLITE_OK;
+  const bool opened = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db,
+                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
   const bool ok = opened && FillDatabase(db, competition);
   sqlite3_close(db);
   return ok;

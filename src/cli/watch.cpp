@@ -91,6 +91,7 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
 
   Session session(err);
+  if (!session.started()) return kExitUsage;
   Context& ctx = *session.ctx;
   TerminalCycleView view(err);
   LoopTimer timer;

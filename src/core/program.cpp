@@ -2,7 +2,6 @@
 #include "core/program.hpp"
 
 #include <cstdint>
-#include <filesystem>
 
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
@@ -14,18 +13,12 @@
 namespace wex {
 namespace {
 
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(path, ec);
-}
-
 // True when the file holds exactly the header, a count of entries and that many whole records. A count
 // that promises more records than the file holds makes it a cut file, even when its size fits the
 // records read.
 bool ActionListFileComplete(const std::string& path, std::size_t entries) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size != 68 + entries * sizeof(_listdat)) return false;
+  const auto size = platform::FileSize(path);
+  if (!size || *size != 68 + entries * sizeof(_listdat)) return false;
   const auto head = platform::ReadFileBytes(path, 68);
   if (!head || head->size() != 68) return false;
   std::uint32_t count = 0;
@@ -43,13 +36,13 @@ StartState StartProgram(Context& ctx, const std::string& startDirectory) {
   start.configurationRead = ReadConfiguration(ctx.cnf, kfg);
   if (!start.configurationRead) {
     ApplyConfigurationDefaults(ctx.cnf, ctx.intdat);
-    start.configurationKeep = Exists(kfg);
+    start.configurationKeep = platform::FileExists(kfg);
   }
 
   const std::string& plk = ctx.intdat.letzte_liste;
   start.actionListRead = ReadActionList(ctx.actions, ctx.intdat.listenkennung, plk) &&
                          ActionListFileComplete(plk, ctx.actions.entries.size());
-  start.actionListKeep = !start.actionListRead && Exists(plk);
+  start.actionListKeep = !start.actionListRead && platform::FileExists(plk);
 
   AppendProtocolLine(ctx.intdat, ctx.clock, true, 0, 0);
 

@@ -1,12 +1,26 @@
 // wexplakard: the desktop program. Start sequence, application object, main window, message loop, end.
-#include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include "core/platform/files.hpp"
+#include "ui/application.hpp"
+#include "ui/platform/qt_text.hpp"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("WexPlakard"));
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("TForm1"));
-  window.show();
-  return QApplication::exec();
+  wex::ui::WexApplication app(argc, argv);
+  wex::ui::DesktopProgram program;
+  // The start directory holds the settings and the action list; a name that cannot be stored is refused.
+  const auto startDirectory = wex::platform::CurrentDirectory();
+  if (!startDirectory.field) {
+    QMessageBox::critical(nullptr, QStringLiteral("Fehler"), wex::ui::ToQt(startDirectory.refusal));
+    return 1;
+  }
+  program.Start(*startDirectory.field);
+  int status = 0;
+  {
+    const auto window = program.CreateMainWindow();
+    window->show();
+    status = wex::ui::WexApplication::exec();
+  }
+  program.End();
+  return status;
 }

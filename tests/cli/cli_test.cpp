@@ -139,13 +139,13 @@ TEST_F(CliUploadTest, generate_uploads_the_pages_after_the_run) {
   EnableUpload("geheim:42");
   const auto r = test::RunCli(dir / "d", {"generate"});
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> uploaded = {"Plakard.js",   "WexErg1.html", "WexErg2.html", "WexErg3.html",
-                                             "WexErg4.html", "WexErg5.html", "WexErg6.html", "WexErg7.html",
-                                             "WexErg8.html", "WexIndex.html"};
+  const std::vector<std::string> uploaded = {
+      "Plakard.js",   "Refreshindex.txt", "WexErg1.html", "WexErg2.html", "WexErg3.html", "WexErg4.html",
+      "WexErg5.html", "WexErg6.html",     "WexErg7.html", "WexErg8.html", "WexIndex.html"};
   EXPECT_EQ(FileNames(home / "ergebnisse"), uploaded);
   for (const auto& name : uploaded)
     EXPECT_EQ(test::ReadAll(home / "ergebnisse" / name), test::ReadAll(dir / "d" / "ausgabe" / name)) << name;
-  EXPECT_NE(r.err.find("Upload beendet: 10 Dateien gesendet, 0 fehlgeschlagen"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Upload beendet: 11 Dateien gesendet, 0 fehlgeschlagen"), std::string::npos) << r.err;
 }
 
 TEST_F(CliUploadTest, a_failed_login_ends_with_status_1_and_never_shows_the_password) {

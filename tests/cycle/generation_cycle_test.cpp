@@ -89,10 +89,7 @@ class ReentrantUserInterface : public test::RecordingUserInterface {
 
 class UploadViewStub : public UploadView {
  public:
-  platform::MessageResult ShowUploadError(const std::string&, const std::string&, int) override {
-    ++errors;
-    return platform::MessageResult::Ok;
-  }
+  void ShowUploadError(const std::string&, const std::string&, int) override { ++errors; }
   void ShowUploadProgress(const UploadProgress&) override {}
   void UploadFinished(const UploadOutcome& outcome) override { results.push_back(outcome.result); }
 
@@ -108,7 +105,7 @@ class generation_cycle : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(
         cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
-    ASSERT_TRUE(platform::SetLastWriteFileTime(data / "WEXTLERG.WID", kDataTime));
+    ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / "WEXTLERG.WID"), kDataTime));
     SetFieldText(ctx.cnf.datenpfad, data.str());
     SetFieldText(ctx.cnf.ausgabepfad, out.str());
     SetFieldText(ctx.cnf.programmtitel, "WexPlakard");
@@ -125,7 +122,7 @@ class generation_cycle : public ::testing::Test {
   }
 
   void Touch(const std::string& file, std::uint64_t fileTime) {
-    ASSERT_TRUE(platform::SetLastWriteFileTime(data / file, fileTime));
+    ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / file), fileTime));
   }
 
   std::string DataPath(const std::string& file) const { return JoinPath(data.str(), file); }
@@ -346,7 +343,8 @@ TEST_F(generation_cycle, a_successful_run_uploads_the_files_of_the_run_when_uplo
   ASSERT_EQ(uploads.plans.size(), 1u);
   EXPECT_EQ(uploads.plans[0].groupCaption, "ftp.example.org/ergebnisse");
   EXPECT_EQ(uploads.plans[0].queue,
-            (std::vector<std::string>{JoinPath(out.str(), "Plakard.js"), JoinPath(out.str(), "liste.html")}));
+            (std::vector<std::string>{JoinPath(out.str(), "Plakard.js"), JoinPath(out.str(), "liste.html"),
+                                      JoinPath(out.str(), "Refreshindex.txt")}));
 
   generationSucceeds = false;
   cycle.GenerateCommand();
@@ -385,7 +383,7 @@ TEST_F(generation_cycle, while_an_upload_runs_nothing_generates_and_the_next_tic
 TEST_F(generation_cycle, a_hanging_background_upload_holds_back_the_next_run) {
   test::SilentListener silent;
   ASSERT_GT(silent.port(), 0);
-  UploadJob job;
+  UploadJob job([] {});  // the view's calls are delivered below
   UploadViewStub uploadView;
   BackgroundUploadRunner background(job, uploadView);
   GenerationCycle withJob(ctx, view, timer, background,
@@ -407,6 +405,7 @@ TEST_F(generation_cycle, a_hanging_background_upload_holds_back_the_next_run) {
   EXPECT_EQ(runs, 2);
   job.RequestCancel();
   job.Wait();
+  job.Deliver();
   EXPECT_EQ(uploadView.results.size(), 2u);
   EXPECT_EQ(uploadView.errors, 0);
 }
@@ -498,9 +497,16 @@ TEST_F(generation_cycle_run, f6_uploads_the_files_of_the_run_and_waits_for_the_e
     EXPECT_EQ(test::ReadAll(file.path()), test::ReadAll(out / name)) << name;
   }
   std::sort(uploaded.begin(), uploaded.end());
-  EXPECT_EQ(uploaded, (std::vector<std::string>{"Alle.html", "Plakard.js", "WexIndex.html"}));
+  EXPECT_EQ(uploaded,
+            (std::vector<std::string>{"Alle.html", "Plakard.js", "Refreshindex.txt", "WexIndex.html"}));
   EXPECT_EQ(test::ReadAll(out / "Alle.html"), ListText());
+  EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "1");
   EXPECT_EQ(view.calls.back(), "source 2: Gen: 1");
+
+  // The next run's counter replaces the last one, so that pages open on the web site reload.
+  real.GenerateCommand();
+  EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "2");
+  EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), "2");
 }
 
 // Tarvisco saving a result holds tarvisco.db exclusively, exactly when the timer sees the change.

@@ -73,12 +73,12 @@ TEST(files, file_name_part_takes_both_separators) {
 
 TEST(files, replacing_write_keeps_the_old_file_when_it_fails) {
   test::TempDir dir;
-  const auto file = dir / "page.html";
+  const auto file = test::Field(dir / "page.html");
   ASSERT_TRUE(platform::WriteFileReplacing(file, "first", true));
   EXPECT_EQ(test::ReadAll(file), "first");
   ASSERT_TRUE(platform::WriteFileReplacing(file, "second", true));
   EXPECT_EQ(test::ReadAll(file), "second");
-  EXPECT_FALSE(platform::WriteFileReplacing(dir / "missing" / "page.html", "x", true));
+  EXPECT_FALSE(platform::WriteFileReplacing(test::Field(dir / "missing" / "page.html"), "x", true));
 
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_FALSE(platform::WriteFileReplacing(file, "third", true));
@@ -93,13 +93,76 @@ TEST(files, replacing_write_keeps_the_old_file_when_it_fails) {
 
 TEST(files, windows_file_time_round_trip) {
   test::TempDir dir;
-  const auto file = dir / "WEXTLERG.WID";
+  const auto file = test::Field(dir / "WEXTLERG.WID");
   test::WriteAll(file, "x");
   // 2026-12-09 07:05:00 UTC as a Windows file time.
   const std::uint64_t t = (1796799900ULL + 11644473600ULL) * 10000000ULL;
   ASSERT_TRUE(platform::SetLastWriteFileTime(file, t));
   EXPECT_EQ(platform::LastWriteFileTime(file), t);
-  EXPECT_FALSE(platform::LastWriteFileTime(dir / "missing").has_value());
+  EXPECT_FALSE(platform::LastWriteFileTime(test::Field(dir / "missing")).has_value());
+}
+
+TEST(files, field_texts_name_files_by_their_characters) {
+  // Every file function takes Windows-1252 field text; the file system sees the characters, in UTF-8.
+  test::TempDir dir;
+  const std::string folder = platform::JoinPath(test::Field(dir.path()), "Königsschießen"_w);
+  const std::string file = platform::JoinPath(folder, "Schützen.txt"_w);
+  ASSERT_TRUE(platform::CreateFolders(folder));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / u8"Königsschießen"));
+  ASSERT_TRUE(platform::WriteFileReplacing(file, "eins", true));
+  ASSERT_TRUE(platform::AppendToFile(file, ",zwei"));
+  const auto onDisk = dir.path() / u8"Königsschießen" / u8"Schützen.txt";
+  EXPECT_EQ(test::ReadAll(onDisk), "eins,zwei");
+  EXPECT_EQ(platform::ReadFileBytes(file), "eins,zwei");
+  EXPECT_EQ(platform::ReadFileBytes(file, 3), "ein");
+  EXPECT_EQ(platform::FileSize(file), 9u);
+  EXPECT_TRUE(platform::CanOpenForReading(file));
+  EXPECT_FALSE(platform::CanOpenForReading(folder));
+  EXPECT_TRUE(platform::FolderExists(folder));
+  EXPECT_TRUE(
+      platform::SameFile(file, platform::JoinPath(folder, "..") + "/" + "Königsschießen/Schützen.txt"_w));
+  EXPECT_TRUE(platform::LastWriteFileTime(file).has_value());
+
+  platform::InputFile in(file);
+  ASSERT_TRUE(in.IsOpen());
+  char buffer[8] = {};
+  EXPECT_TRUE(in.ReadAt(5, buffer, 4));
+  EXPECT_EQ(std::string(buffer, 4), "zwei");
+  EXPECT_FALSE(in.ReadAt(7, buffer, 4));  // the file ends after two of the four bytes
+  EXPECT_TRUE(in.ReadAt(0, buffer, 4));
+  EXPECT_EQ(in.Read(buffer, 8), 5u);  // on from where the last read ended
+
+  const std::string renamed = platform::JoinPath(folder, "Schützen.bak"_w);
+  ASSERT_TRUE(platform::RenameFile(file, renamed));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / u8"Königsschießen" / u8"Schützen.bak"));
+  EXPECT_FALSE(platform::FileExists(file));
+  EXPECT_TRUE(platform::RemoveFile(renamed));
+  EXPECT_TRUE(platform::RemoveFile(renamed));  // nothing left is what was asked for
+  EXPECT_FALSE(platform::FileSize(renamed).has_value());
+  EXPECT_FALSE(platform::ReadFileBytes(renamed).has_value());
+}
+
+TEST(files, current_directory_is_field_text_or_refused) {
+  test::TempDir dir;
+  const auto previous = std::filesystem::current_path();
+  struct Case {
+    const char8_t* name;
+    bool taken;
+  };
+  for (const Case& c : {Case{u8"Prüf", true}, Case{u8"Łódź", false}}) {
+    const auto folder = dir.path() / c.name;
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    const platform::SystemPathText current = platform::CurrentDirectory();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(current.field.has_value(), c.taken);
+    if (c.taken) {
+      EXPECT_EQ(*current.field, test::Field(dir.path()) + "/Prüf"_w);
+      EXPECT_EQ(current.refusal, "");
+    } else {
+      EXPECT_EQ(current.refusal, platform::PathRefusedMessage(folder));
+    }
+  }
 }
 
 TEST(clock, fixed_unix_time_is_shown_in_utc) {

@@ -1,9 +1,13 @@
 // Test doubles for the platform interfaces.
 #include "support/fakes.hpp"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "core/platform/paths.hpp"
 
 namespace wex::test {
 
@@ -68,6 +72,15 @@ TempDir::~TempDir() {
     std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string Field(const std::filesystem::path& path) {
+  auto field = platform::FieldFromPath(path);
+  if (!field) {
+    ADD_FAILURE() << "path without Windows-1252 form: " << path;
+    return {};
+  }
+  return *field;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {

@@ -113,6 +113,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A test's path as field text (Windows-1252), as the program names its files; the test fails when the
+// path holds a character Windows-1252 lacks.
+std::string Field(const std::filesystem::path& path);
+
 // Whole file content, or a marker text when the file cannot be read.
 std::string ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const std::string& bytes);

@@ -1,11 +1,11 @@
-// The Qt tests' main: one application object on the offscreen platform for every test.
+// The Qt tests' main: the program's application object on the offscreen platform, for every test.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "ui/application.hpp"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  wex::ui::WexApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "core/competition/fixed_text.hpp"
@@ -33,34 +31,32 @@ enum class ReadResult { CannotOpen, ForeignHeader, Read };
 // Reads the records of an action list file into entries (which the caller passes empty).
 ReadResult ReadEntries(const std::string& headerText, const std::string& path,
                        std::vector<_listdat>& entries) {
-  if (!platform::CanOpenForReading(path)) return ReadResult::CannotOpen;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadResult::CannotOpen;
+  platform::InputFile in(path);
+  if (!in.IsOpen()) return ReadResult::CannotOpen;
 
   char header[kActionListHeaderSize] = {};
-  in.read(header, sizeof header);
+  in.Read(header, sizeof header);
   if (FieldText(header) != headerText) return ReadResult::ForeignHeader;
 
   unsigned char countBytes[4] = {};
-  in.read(reinterpret_cast<char*>(countBytes), sizeof countBytes);
-  if (in.gcount() != static_cast<std::streamsize>(sizeof countBytes)) return ReadResult::Read;
+  if (in.Read(reinterpret_cast<char*>(countBytes), sizeof countBytes) != sizeof countBytes)
+    return ReadResult::Read;
   const auto count = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(countBytes[0]) | static_cast<std::uint32_t>(countBytes[1]) << 8 |
       static_cast<std::uint32_t>(countBytes[2]) << 16 | static_cast<std::uint32_t>(countBytes[3]) << 24);
   if (count <= 0) return ReadResult::Read;
 
   // The count is only a promise: never reserve more records than the file can hold.
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  const std::uintmax_t headerAndCount = kActionListHeaderSize + sizeof countBytes;
-  const std::uintmax_t fitting = ec || size < headerAndCount ? 0 : (size - headerAndCount) / sizeof(_listdat);
+  const std::uint64_t size = platform::FileSize(path).value_or(0);
+  const std::uint64_t headerAndCount = kActionListHeaderSize + sizeof countBytes;
+  const std::uint64_t fitting = size < headerAndCount ? 0 : (size - headerAndCount) / sizeof(_listdat);
   entries.reserve(
-      static_cast<std::size_t>(std::min<std::uintmax_t>(fitting, static_cast<std::uintmax_t>(count))));
+      static_cast<std::size_t>(std::min<std::uint64_t>(fitting, static_cast<std::uint64_t>(count))));
 
   // A record cut off at the end of the file never becomes an entry.
   _listdat record;
   for (std::int32_t i = 0; i < count; ++i) {
-    if (!in.read(reinterpret_cast<char*>(&record), sizeof record)) break;
+    if (in.Read(reinterpret_cast<char*>(&record), sizeof record) != sizeof record) break;
     entries.push_back(record);
   }
   return ReadResult::Read;

@@ -91,6 +91,7 @@ struct _intdat {
   bool generierung_erzwingen = true;  // force-generation flag: the first timer tick generates anyway
   bool datentest_aus = false;         // skip-data-test flag ("nicht auf neue Daten testen"); not stored
   int tln_ohne_ergebnis = 0;          // participants without result, counted before the index page
+  std::string startzeit;              // "%d.%d.%4d, %2d:%02d:%02d" when the main window was shown
 };
 
 }  // namespace wex

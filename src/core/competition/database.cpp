@@ -7,13 +7,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <filesystem>
 #include <unordered_map>
 
 #include "core/competition/display_name.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
-#include "core/platform/paths.hpp"
 
 namespace wex {
 namespace {
@@ -227,8 +225,7 @@ struct TarviscoDatabase::BusyWait {
 };
 
 bool DatabaseExists(const std::string& dataFolder) {
-  return platform::CanOpenForReading(
-      platform::PathFromField(platform::JoinPath(dataFolder, kDatabaseFileName)));
+  return platform::CanOpenForReading(platform::JoinPath(dataFolder, kDatabaseFileName));
 }
 
 int DecimalValue(std::string_view text) {
@@ -262,8 +259,7 @@ TarviscoDatabase::TarviscoDatabase(sqlite3* handle, platform::WaitClock& waits)
 std::optional<TarviscoDatabase> TarviscoDatabase::OpenDatabase(const std::string& dataFolder,
                                                                platform::WaitClock& waits) {
   const std::string file = platform::JoinPath(dataFolder, kDatabaseFileName);
-  std::error_code ec;
-  if (!std::filesystem::exists(platform::PathFromField(file), ec)) return std::nullopt;
+  if (!platform::FileExists(file)) return std::nullopt;
   return OpenWithRetries(file, waits);
 }
 

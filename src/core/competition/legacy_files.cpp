@@ -37,23 +37,13 @@ constexpr std::size_t kHomeTeamNameWidth = 39;
 // The pause between two readings of files that changed meanwhile (Tarvisco writes a record in far less).
 constexpr int kPauseBetweenAttempts = 100;  // milliseconds
 
-// The whole file, or nothing when it cannot be opened.
-std::optional<std::string> ReadWhole(std::string_view file) {
-  const auto stamp = platform::StampOf(file);
-  auto reader = platform::SharedReader::Open(file);
-  if (!stamp || !reader) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(stamp->size), '\0');
-  bytes.resize(reader->ReadAt(0, bytes.data(), bytes.size()));
-  return bytes;
-}
-
 std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const std::string& recordFile,
                                             bool firstNameFirst) {
   std::vector<_ergdateilist> participants;
-  const auto index = ReadWhole(indexFile);
+  const auto index = platform::ReadFileBytes(indexFile);
   if (!index) return participants;
-  auto records = platform::SharedReader::Open(recordFile);
-  if (!records) return participants;
+  platform::InputFile records(recordFile);
+  if (!records.IsOpen()) return participants;
 
   participants.reserve(index->size() / 2);
   char record[kLegacyParticipantRecordSize];
@@ -63,7 +53,7 @@ std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const 
     if (n <= 0) continue;
     // A record beyond the end of the file reads short and is skipped.
     const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * kLegacyParticipantRecordSize;
-    if (records->ReadAt(offset, record, sizeof record) != sizeof record) continue;
+    if (!records.ReadAt(offset, record, sizeof record)) continue;
     const std::int16_t own = Int16At(record, 0);
     if (own <= 0) continue;
 
@@ -87,7 +77,7 @@ std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const 
 
 std::vector<_stammmannschaften> ReadHomeTeams(const std::string& file) {
   std::vector<_stammmannschaften> teams;
-  const auto bytes = ReadWhole(file);
+  const auto bytes = platform::ReadFileBytes(file);
   if (!bytes) return teams;
   // A file that ends in a partial record simply ends there.
   for (std::size_t at = 0; at + kLegacyHomeTeamRecordSize <= bytes->size(); at += kLegacyHomeTeamRecordSize) {

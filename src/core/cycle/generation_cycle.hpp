@@ -70,7 +70,7 @@ class SynchronousUploadRunner : public UploadRunner {
   UploadJob::ClientFactory makeClient_;
 };
 
-// Uploads through an upload job on its own thread; the view receives the job's calls from that thread.
+// Uploads through an upload job on its own thread; the view receives its calls through the job's Deliver.
 class BackgroundUploadRunner : public UploadRunner {
  public:
   BackgroundUploadRunner(UploadJob& job, UploadView& view) : job_(job), view_(view) {}

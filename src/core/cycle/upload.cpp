@@ -46,16 +46,19 @@ ServerAddress SplitServerAddress(const std::string& server) {
   return address;
 }
 
-std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const std::string& scriptFile,
+std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const _intdat& intdat,
                                           const ActionList& actions) {
   std::vector<std::string> queue;
   const std::string outputFolder(FieldText(cnf.ausgabepfad));
   if (!FieldText(cnf.css_datei).empty() && cnf.css_upload == 1) queue.emplace_back(FieldText(cnf.css_datei));
   if (cnf.index_erstellen == 1) queue.push_back(platform::JoinPath(outputFolder, FieldText(cnf.indexdatei)));
-  queue.push_back(platform::JoinPath(outputFolder, scriptFile));
+  queue.push_back(platform::JoinPath(outputFolder, intdat.scriptdatei));
   // Text and LaTeX lists stay local: the server only shows pages.
   for (const auto& entry : actions.entries)
     if (entry.markiert == 1 && entry.format == 0) queue.emplace_back(FieldText(entry.dateiname));
+  // Last, so that a browser that sees the new counter finds every new page there. When it cannot be
+  // sent, the pages on the server simply do not reload.
+  queue.push_back(platform::JoinPath(outputFolder, intdat.refreshdatei));
   return queue;
 }
 
@@ -68,7 +71,7 @@ UploadPlan MakeUploadPlan(const _cnfdat& cnf, const _intdat& intdat, const Actio
   const std::string directory(FieldText(cnf.upload_verzeichnis));
   plan.hostDirectory = directory.empty() ? "/" : directory;
   plan.groupCaption = Sprintf("%s%s", plan.server.c_str(), directory.c_str());
-  plan.queue = BuildUploadQueue(cnf, intdat.scriptdatei, actions);
+  plan.queue = BuildUploadQueue(cnf, intdat, actions);
   return plan;
 }
 
@@ -119,7 +122,7 @@ platform::MessageResult RunUpload(const UploadPlan& plan, platform::FtpClient& c
   view.ShowUploadProgress(progress);
   for (;;) {
     const std::string& path = plan.queue[cursor - 1];
-    const bool sent = client.Store(std::filesystem::path(path), platform::FileNamePart(path), keepGoing);
+    const bool sent = client.Store(path, platform::FileNamePart(path), keepGoing);
     if (cancelled()) return finish(platform::MessageResult::Cancel);
     ++(sent ? outcome.filesSent : outcome.filesFailed);
     ++progress.position;
@@ -152,9 +155,35 @@ std::string UploadErrorCountdown::CaptionFor(int seconds) {
   return Sprintf("&OK (Abbruch nach %d Sek.)", seconds);
 }
 
-UploadJob::UploadJob() : UploadJob([] { return std::make_unique<platform::CurlFtpClient>(); }) {}
+// Stands in for the view on the worker thread: every call is queued for Deliver. The end is kept back
+// until the worker has let go of its client, so that Running() is false when UploadFinished arrives.
+class UploadJob::QueueingView final : public UploadView {
+ public:
+  QueueingView(UploadJob& job, UploadView& view) : job_(job), view_(view) {}
 
-UploadJob::UploadJob(ClientFactory makeClient) : makeClient_(std::move(makeClient)) {}
+  void ShowUploadError(const std::string& message, const std::string& caption, int seconds) override {
+    job_.Queue(
+        [&view = view_, message, caption, seconds] { view.ShowUploadError(message, caption, seconds); });
+  }
+  void ShowUploadProgress(const UploadProgress& progress) override {
+    job_.Queue([&view = view_, progress] { view.ShowUploadProgress(progress); });
+  }
+  void UploadFinished(const UploadOutcome& outcome) override { outcome_ = outcome; }
+
+  void QueueFinished() {
+    job_.Queue([&view = view_, outcome = outcome_] { view.UploadFinished(outcome); });
+  }
+
+ private:
+  UploadJob& job_;
+  UploadView& view_;
+  UploadOutcome outcome_;
+};
+
+UploadJob::UploadJob(Wake wake, ClientFactory makeClient)
+    : wake_(std::move(wake)), makeClient_(std::move(makeClient)) {
+  if (!makeClient_) makeClient_ = [] { return std::make_unique<platform::CurlFtpClient>(); };
+}
 
 UploadJob::~UploadJob() {
   RequestCancel();
@@ -163,7 +192,7 @@ UploadJob::~UploadJob() {
 
 bool UploadJob::Start(UploadPlan plan, UploadView& view) {
   if (running_.load()) return false;
-  if (worker_.joinable()) worker_.join();  // the last upload's thread, already at its end
+  if (worker_.joinable()) worker_.join();  // the last upload's thread, at its end
   std::unique_ptr<platform::FtpClient> client = makeClient_();
   if (!client) return false;
   cancelRequested_ = false;
@@ -173,15 +202,41 @@ bool UploadJob::Start(UploadPlan plan, UploadView& view) {
   }
   running_ = true;
   worker_ = std::thread([this, plan = std::move(plan), &view, client = std::move(client)]() mutable {
-    RunUpload(plan, *client, view, &cancelRequested_);
+    QueueingView queueing(*this, view);
+    RunUpload(plan, *client, queueing, &cancelRequested_);
     {
       std::lock_guard lock(clientMutex_);
       client_ = nullptr;
     }
     client.reset();
     running_ = false;
+    queueing.QueueFinished();
   });
   return true;
+}
+
+void UploadJob::Queue(std::function<void()> call) {
+  bool wasEmpty = false;
+  {
+    std::lock_guard lock(queueMutex_);
+    wasEmpty = queue_.empty();
+    queue_.push_back(std::move(call));
+  }
+  // A Deliver already due takes this call as well.
+  if (wasEmpty && wake_) wake_();
+}
+
+void UploadJob::Deliver() {
+  for (;;) {
+    std::function<void()> call;
+    {
+      std::lock_guard lock(queueMutex_);
+      if (queue_.empty()) return;
+      call = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    call();
+  }
 }
 
 void UploadJob::RequestCancel() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,9 +33,10 @@ struct ServerAddress {
 ServerAddress SplitServerAddress(const std::string& server);
 
 // The files to upload, full local paths in this order: the style sheet (css_datei, when set and
-// css_upload is 1), the index page (when index_erstellen is 1), the page script, then every marked
-// HTML entry's dateiname as stored, in list order.
-std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const std::string& scriptFile,
+// css_upload is 1), the index page (when index_erstellen is 1), the page script, every marked HTML
+// entry's dateiname as stored, in list order, and last the refresh counter: browsers showing the pages
+// on the web site reload when it changes, so it goes when every new page is there.
+std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const _intdat& intdat,
                                           const ActionList& actions);
 
 // Everything one upload needs, copied from the configuration and the action list when it starts, so
@@ -65,15 +67,26 @@ struct UploadOutcome {
   int filesFailed = 0;  // missing locally or refused by the server; they do not stop the upload
 };
 
-// The display side of the upload. Its calls come from the thread that runs the upload; a front end
-// running it on a worker thread hands them over to its own thread.
+// The display side of the upload: the progress dialog "Ftp-Upload" and the countdown error dialog.
+//
+// Threads: RunUpload calls the view on the thread that runs it (the command line's only thread). An
+// UploadJob never calls it from its worker: the thread that calls UploadJob::Deliver (the window's) does.
+// Either way every call returns at once, without an event loop of its own (dialogs open with show() or
+// open(), never exec()): nothing the view does holds the upload, the upload never waits for the user,
+// and the window may close at any moment.
+//
+// Order: at most one ShowUploadError; ShowUploadProgress only after a successful login and directory
+// change; UploadFinished exactly once, last.
 class UploadView {
  public:
   virtual ~UploadView() = default;
 
-  // The countdown error dialog (see UploadErrorCountdown); blocks until it is closed.
-  virtual platform::MessageResult ShowUploadError(const std::string& message, const std::string& caption,
-                                                  int seconds) = 0;
+  // A connection or directory error. Show the countdown error dialog (UploadErrorCountdown: caption,
+  // message, a button counting down from seconds, closing itself after the last second) and return
+  // without waiting for it. Its answer changes nothing: the upload has ended with Cancel, its connection
+  // is closed, and UploadFinished follows at once, while the dialog may still count down. A later
+  // upload's error may arrive while it is still open: show one dialog at a time, with the newest message.
+  virtual void ShowUploadError(const std::string& message, const std::string& caption, int seconds) = 0;
 
   // The progress dialog: first called when the first file is about to be sent (the dialog opens),
   // then whenever the file or the position changes. Never called when the upload fails before.
@@ -112,38 +125,68 @@ class UploadErrorCountdown {
   std::string buttonCaption_;
 };
 
-// Runs uploads on a thread of their own, one at a time, so that the window stays responsive.
+// Runs uploads on a thread of their own, one at a time, so that the window stays responsive while the
+// files go out. The worker never calls the view and never waits for the user-interface thread: it queues
+// the view's calls and wakes that thread, which hands them to the view with Deliver. So an error dialog
+// that is still counting down holds nothing, and ending the program during an upload returns promptly.
+//
+// Threads: everything but RequestCancel (any thread) and the wake callback (the worker) happens on the
+// user-interface thread, the one that owns the job. In a Qt window that owns the job as a member:
+//   UploadJob job_{[this] {
+//     QMetaObject::invokeMethod(this, [this] { job_.Deliver(); }, Qt::QueuedConnection);
+//   }};
+// The job, destroyed with the window's members, has joined its worker before the window's QObject part
+// drops the calls still posted.
 class UploadJob {
  public:
   using ClientFactory = std::function<std::unique_ptr<platform::FtpClient>()>;
 
-  UploadJob();  // uploads with libcurl
-  explicit UploadJob(ClientFactory makeClient);
-  // Stops a running upload and waits for its end: the view must not be waiting, at that moment, for
-  // the thread that destroys the job.
+  // Called on the worker thread when calls for the view are waiting. It only arranges for Deliver to run
+  // on the user-interface thread (Qt: a queued call to an object the job's owner destroys after the job)
+  // and returns; it must never wait for that thread.
+  using Wake = std::function<void()>;
+
+  // Uploads with libcurl, or with the clients makeClient gives.
+  explicit UploadJob(Wake wake, ClientFactory makeClient = {});
+
+  // Ending the program: cancels a running upload, drops its connection at once (no QUIT) and waits for
+  // the worker, which waits for nobody. Calls not yet delivered to the view are dropped.
   ~UploadJob();
   UploadJob(const UploadJob&) = delete;
   UploadJob& operator=(const UploadJob&) = delete;
 
-  // Starts the upload; false, and nothing started, while another one runs. The view must outlive it.
+  // Starts the upload; false, and nothing started, while another one runs. The view receives its calls
+  // through Deliver and must stay valid until its UploadFinished or the job's end.
   bool Start(UploadPlan plan, UploadView& view);
 
-  // True from Start until the view's UploadFinished has returned. A generation must not start then.
+  // Hands every call queued for the views to them, in the order the uploads made them. Safe to call
+  // more often than woken, and from within a view's call; but a view's call must not destroy the job.
+  void Deliver();
+
+  // True from Start until the upload's connection is closed; false by the time its UploadFinished is
+  // delivered. A generation must not start meanwhile, since it would rewrite the files being sent.
   bool Running() const { return running_.load(); }
 
   // "&Abbrechen": from any thread; the transfer stops at once and the upload ends with Cancel.
   void RequestCancel();
 
-  // Waits until the running upload, if any, has ended.
+  // Waits until the running upload, if any, has ended; its calls for the view are then all queued.
   void Wait();
 
  private:
+  class QueueingView;
+
+  void Queue(std::function<void()> call);
+
+  Wake wake_;
   ClientFactory makeClient_;
   std::thread worker_;
   std::atomic<bool> running_{false};
   std::atomic<bool> cancelRequested_{false};
   std::mutex clientMutex_;
   platform::FtpClient* client_ = nullptr;  // the running upload's client, for RequestCancel
+  std::mutex queueMutex_;
+  std::deque<std::function<void()>> queue_;  // calls for the views, oldest first
 };
 
 }  // namespace wex

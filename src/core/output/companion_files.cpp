@@ -1,9 +1,6 @@
 // The files around the list pages: index page, style sheet copies, page script, refresh counter, info page.
 #include "core/output/companion_files.hpp"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/competition/fixed_text.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
@@ -35,9 +32,8 @@ std::string NoticeBlock(std::string_view hinweistext) {
 }  // namespace
 
 bool CopyCompanionFile(const std::string& source, const std::string& destination) {
-  std::error_code ec;
   // Output folder = start directory: the file is its own source and must survive the copy.
-  if (std::filesystem::equivalent(source, destination, ec) && !ec) return true;
+  if (platform::SameFile(source, destination)) return true;
   const std::string bytes = platform::ReadFileBytes(source).value_or(std::string());
   platform::WriteFileReplacing(destination, bytes, true);
   return true;
@@ -46,7 +42,7 @@ bool CopyCompanionFile(const std::string& source, const std::string& destination
 bool CopyStyleSheet(const Context& ctx) {
   const std::string_view cssFile = FieldText(ctx.cnf.css_datei);
   if (cssFile.empty()) return true;
-  const std::string content = platform::ReadFileBytes(std::string(cssFile)).value_or(std::string());
+  const std::string content = platform::ReadFileBytes(cssFile).value_or(std::string());
   if (content.empty()) return true;
   return WriteTextFile(platform::JoinPath(FieldText(ctx.cnf.ausgabepfad), platform::FileNamePart(cssFile)),
                        content);

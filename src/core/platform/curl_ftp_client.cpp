@@ -3,10 +3,20 @@
 
 #include <curl/curl.h>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "core/platform/files.hpp"
+#include "core/platform/paths.hpp"
 
 namespace wex::platform {
 namespace {
@@ -38,12 +48,67 @@ std::string Escape(CURL* easy, const std::string& text) {
   return out;
 }
 
+// The local file named by field text, opened for binary reading; nothing when it cannot be.
+std::FILE* OpenForReading(const std::string& file) {
+  const std::filesystem::path path = PathFromField(file);
+#ifdef _WIN32
+  return _wfopen(path.c_str(), L"rb");
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 std::string JoinFtpPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 }  // namespace
+
+// Every socket libcurl opens for this client passes through here, so that Abort can shut them down
+// from another thread: whatever libcurl waits for then (a reply, a transfer, the answer to QUIT while
+// it ends a session) fails at once. The lock keeps a socket from being closed, and its number reused,
+// while Abort shuts it down.
+struct CurlFtpClient::OpenSockets {
+  std::mutex mutex;
+  std::vector<curl_socket_t> open;
+  bool aborted = false;
+
+  static void ShutDown(curl_socket_t socket) {
+#ifdef _WIN32
+    ::shutdown(socket, SD_BOTH);
+#else
+    ::shutdown(socket, SHUT_RDWR);
+#endif
+  }
+
+  void Add(curl_socket_t socket) {
+    std::lock_guard lock(mutex);
+    open.push_back(socket);
+    if (aborted) ShutDown(socket);
+  }
+
+  int Close(curl_socket_t socket) {
+    std::lock_guard lock(mutex);
+    open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+#ifdef _WIN32
+    return ::closesocket(socket);
+#else
+    return ::close(socket);
+#endif
+  }
+
+  void Abort() {
+    std::lock_guard lock(mutex);
+    aborted = true;
+    for (const curl_socket_t socket : open) ShutDown(socket);
+  }
+
+  void Reset() {
+    std::lock_guard lock(mutex);
+    aborted = false;
+  }
+};
 
 struct CurlFtpClient::Request {
   std::string url;
@@ -70,9 +135,19 @@ int OnProgress(void* data, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_
   return 0;
 }
 
+curl_socket_t OpenSocket(void* sockets, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t opened = ::socket(address->family, address->socktype, address->protocol);
+  if (opened != CURL_SOCKET_BAD) static_cast<CurlFtpClient::OpenSockets*>(sockets)->Add(opened);
+  return opened;
+}
+
+int CloseSocket(void* sockets, curl_socket_t socket) {
+  return static_cast<CurlFtpClient::OpenSockets*>(sockets)->Close(socket);
+}
+
 }  // namespace
 
-CurlFtpClient::CurlFtpClient() { EnsureCurlInitialised(); }
+CurlFtpClient::CurlFtpClient() : sockets_(std::make_unique<OpenSockets>()) { EnsureCurlInitialised(); }
 
 CurlFtpClient::~CurlFtpClient() { ReleaseHandles(); }
 
@@ -136,7 +211,7 @@ bool CurlFtpClient::ChangeDirectory(const std::string& directory) {
   return true;
 }
 
-bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::string& hostFileName,
+bool CurlFtpClient::Store(const std::string& localFile, const std::string& hostFileName,
                           const TransferProgress& progress) {
   if (!easy_) {
     lastError_ = "not connected";
@@ -147,11 +222,10 @@ bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::str
     lastError_ = "invalid host file name";
     return false;
   }
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(localFile, ec);
-  std::FILE* file = ec ? nullptr : std::fopen(localFile.string().c_str(), "rb");
+  const auto size = FileSize(localFile);
+  std::FILE* file = size ? OpenForReading(localFile) : nullptr;
   if (!file) {
-    lastError_ = "cannot read " + localFile.string();
+    lastError_ = "cannot read " + localFile;
     return false;
   }
   Request request;
@@ -159,7 +233,7 @@ bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::str
   // Back to the directory first: should libcurl have had to connect anew, the file still lands there.
   if (!directory_.empty()) request.quote.push_back("CWD " + directory_);
   request.upload = file;
-  request.uploadSize = static_cast<curl_off_t>(size);
+  request.uploadSize = static_cast<curl_off_t>(*size);
   request.progress = &progress;
   const bool ok = Perform(request);
   std::fclose(file);
@@ -168,6 +242,7 @@ bool CurlFtpClient::Store(const std::filesystem::path& localFile, const std::str
 
 void CurlFtpClient::Abort() {
   aborted_ = true;
+  sockets_->Abort();
   std::lock_guard lock(handleMutex_);
   if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
@@ -175,6 +250,7 @@ void CurlFtpClient::Abort() {
 void CurlFtpClient::Close() {
   ReleaseHandles();
   aborted_ = false;
+  sockets_->Reset();
 }
 
 void CurlFtpClient::ReleaseHandles() {
@@ -215,6 +291,10 @@ bool CurlFtpClient::Perform(Request& request) {
   curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
   curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, sockets_.get());
+  curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, sockets_.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(kTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(kTimeoutSeconds));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -19,13 +20,14 @@ class CurlFtpClient final : public FtpClient {
   bool Connect(const std::string& host, int port, const std::string& user,
                const std::string& password) override;
   bool ChangeDirectory(const std::string& directory) override;
-  bool Store(const std::filesystem::path& localFile, const std::string& hostFileName,
+  bool Store(const std::string& localFile, const std::string& hostFileName,
              const TransferProgress& progress = {}) override;
   void Abort() override;
   void Close() override;
   std::string LastError() const override { return lastError_; }
 
-  struct Request;  // one request's settings, seen by libcurl's callbacks
+  struct Request;      // one request's settings, seen by libcurl's callbacks
+  struct OpenSockets;  // the sockets of this client's connections, for Abort
 
  private:
   bool Perform(Request& request);
@@ -35,6 +37,7 @@ class CurlFtpClient final : public FtpClient {
   void* easy_ = nullptr;    // CURL*
   std::mutex handleMutex_;  // guards multi_ against an Abort from another thread while it is released
   std::atomic<bool> aborted_{false};
+  std::unique_ptr<OpenSockets> sockets_;
 
   std::string baseUrl_;  // "ftp://host:port/", never with credentials
   std::string user_;

@@ -1,9 +1,11 @@
-// File helpers: joining paths, shared reads, replacing writes, Windows file times.
+// File helpers: joining paths, shared reads, replacing writes, Windows file times; field texts become paths
+// here and nowhere else in the core.
 #include "core/platform/files.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <random>
 #include <system_error>
 
@@ -29,24 +31,43 @@ std::string FolderPart(std::string_view path) {
   return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<std::string> ReadFileBytes(std::string_view file, std::size_t maxBytes) {
+  InputFile in(file);
+  if (!in.IsOpen()) return std::nullopt;
   std::string data;
   char buffer[65536];
-  while (data.size() < maxBytes && in) {
-    const std::size_t want = std::min(sizeof buffer, maxBytes - data.size());
-    in.read(buffer, static_cast<std::streamsize>(want));
-    data.append(buffer, static_cast<std::size_t>(in.gcount()));
+  while (data.size() < maxBytes) {
+    const std::size_t got = in.Read(buffer, std::min(sizeof buffer, maxBytes - data.size()));
+    if (got == 0) break;
+    data.append(buffer, got);
   }
   return data;
 }
 
-bool CanOpenForReading(const fs::path& path) {
+bool CanOpenForReading(std::string_view file) { return InputFile(file).IsOpen(); }
+
+bool FileExists(std::string_view file) {
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  return static_cast<bool>(in);
+  return fs::exists(PathFromField(file), ec);
+}
+
+bool FolderExists(std::string_view folder) {
+  std::error_code ec;
+  return fs::is_directory(PathFromField(folder), ec);
+}
+
+std::optional<std::uint64_t> FileSize(std::string_view file) {
+  std::error_code ec;
+  const fs::path path = PathFromField(file);
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return static_cast<std::uint64_t>(size);
+}
+
+bool SameFile(std::string_view first, std::string_view second) {
+  std::error_code ec;
+  return fs::equivalent(PathFromField(first), PathFromField(second), ec) && !ec;
 }
 
 namespace {
@@ -55,7 +76,10 @@ fs::path TemporarySibling(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   std::random_device rd;
   const auto tag = std::to_string(rd()) + "-" + std::to_string(counter.fetch_add(1));
-  return path.parent_path() / (".~" + path.filename().string() + "." + tag + ".tmp");
+  fs::path name(".~");
+  name += path.filename();
+  name += "." + tag + ".tmp";
+  return path.parent_path() / name;
 }
 
 bool IsOwnerWritable(const fs::path& path) {
@@ -67,8 +91,9 @@ bool IsOwnerWritable(const fs::path& path) {
 
 }  // namespace
 
-bool WriteFileReplacing(const fs::path& path, std::string_view bytes, bool keepReadOnly) {
+bool WriteFileReplacing(std::string_view file, std::string_view bytes, bool keepReadOnly) {
   std::error_code ec;
+  const fs::path path = PathFromField(file);
   if (path.empty() || fs::is_directory(path, ec)) return false;
   if (keepReadOnly && !IsOwnerWritable(path)) return false;
   const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
@@ -93,9 +118,38 @@ bool WriteFileReplacing(const fs::path& path, std::string_view bytes, bool keepR
   return true;
 }
 
-void MakeOwnerWritable(const fs::path& path) {
+bool AppendToFile(std::string_view file, std::string_view bytes) {
+  std::ofstream out(PathFromField(file), std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+void MakeOwnerWritable(std::string_view file) {
   std::error_code ec;
+  const fs::path path = PathFromField(file);
   if (fs::exists(path, ec)) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+  std::error_code ec;
+  fs::rename(PathFromField(from), PathFromField(to), ec);
+  return !ec;
+}
+
+bool RemoveFile(std::string_view file) {
+  std::error_code ec;
+  const fs::path path = PathFromField(file);
+  fs::remove(path, ec);
+  return !fs::exists(path, ec) && !ec;
+}
+
+bool CreateFolders(std::string_view folder) {
+  std::error_code ec;
+  const fs::path path = PathFromField(folder);
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
 }
 
 namespace {
@@ -103,10 +157,10 @@ namespace {
 constexpr std::int64_t kEpochDifferenceSeconds = 11644473600LL;
 }  // namespace
 
-std::optional<std::uint64_t> LastWriteFileTime(const fs::path& path) {
-  if (!CanOpenForReading(path)) return std::nullopt;
+std::optional<std::uint64_t> LastWriteFileTime(std::string_view file) {
+  if (!CanOpenForReading(file)) return std::nullopt;
   std::error_code ec;
-  const auto ft = fs::last_write_time(path, ec);
+  const auto ft = fs::last_write_time(PathFromField(file), ec);
   if (ec) return std::nullopt;
   const auto sys = fs::file_time_type::clock::to_sys(ft);
   const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
@@ -115,51 +169,62 @@ std::optional<std::uint64_t> LastWriteFileTime(const fs::path& path) {
   return static_cast<std::uint64_t>(ticks + kEpochDifferenceSeconds * 10000000LL);
 }
 
-bool SetLastWriteFileTime(const fs::path& path, std::uint64_t fileTime) {
+bool SetLastWriteFileTime(std::string_view file, std::uint64_t fileTime) {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
   const Ticks sinceUnix{static_cast<std::int64_t>(fileTime) - kEpochDifferenceSeconds * 10000000LL};
   const std::chrono::system_clock::time_point sys{
       std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceUnix)};
   std::error_code ec;
-  fs::last_write_time(path, fs::file_time_type::clock::from_sys(sys), ec);
+  fs::last_write_time(PathFromField(file), fs::file_time_type::clock::from_sys(sys), ec);
   return !ec;
 }
 
-std::string CurrentDirectory() {
+SystemPathText CurrentDirectory() {
   std::error_code ec;
-  auto p = fs::current_path(ec).string();
-  while (p.size() > 1 && (p.back() == '/' || p.back() == '\\')) p.pop_back();
-  return p;
-}
-
-std::optional<FileStamp> StampOf(std::string_view fileField) {
-  const fs::path path = PathFromField(fileField);
-  const auto time = LastWriteFileTime(path);
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  if (!time || ec) return std::nullopt;
-  return FileStamp{static_cast<std::uint64_t>(size), *time};
-}
-
-std::optional<SharedReader> SharedReader::Open(std::string_view fileField) {
-  const fs::path path = PathFromField(fileField);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return std::nullopt;
-  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!*in) return std::nullopt;
-  return SharedReader(std::move(in));
-}
-
-std::size_t SharedReader::ReadAt(std::uint64_t offset, char* buffer, std::size_t n) {
-  in_->clear();
-  if (!in_->seekg(static_cast<std::streamoff>(offset))) {
-    in_->clear();
-    return 0;
+  const fs::path path = fs::current_path(ec);
+  SystemPathText result;
+  result.field = FieldFromPath(path);
+  if (!result.field) {
+    result.refusal = PathRefusedMessage(path);
+    return result;
   }
-  in_->read(buffer, static_cast<std::streamsize>(n));
-  const auto got = static_cast<std::size_t>(in_->gcount());
-  in_->clear();  // a short read at the end must not stop the next one
+  std::string& text = *result.field;
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return result;
+}
+
+InputFile::InputFile(std::string_view file) {
+  const fs::path path = PathFromField(file);
+  std::error_code ec;
+  // A folder opens as a stream on some systems, but it is no file to read.
+  if (path.empty() || fs::is_directory(path, ec)) return;
+  in_.open(path, std::ios::binary);
+  open_ = static_cast<bool>(in_);
+}
+
+std::size_t InputFile::Read(char* buffer, std::size_t n) {
+  if (!open_ || n == 0) return 0;
+  in_.read(buffer, static_cast<std::streamsize>(n));
+  const auto got = static_cast<std::size_t>(in_.gcount());
+  in_.clear();  // the end of the file is no error: a later read or seek still works
   return got;
+}
+
+bool InputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t n) {
+  if (!open_) return false;
+  in_.clear();
+  if (!in_.seekg(static_cast<std::streamoff>(offset))) {
+    in_.clear();
+    return false;
+  }
+  return Read(buffer, n) == n;
+}
+
+std::optional<FileStamp> StampOf(std::string_view file) {
+  const auto time = LastWriteFileTime(file);
+  const auto size = FileSize(file);
+  if (!time || !size) return std::nullopt;
+  return FileStamp{*size, *time};
 }
 
 }  // namespace wex::platform

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,9 +26,10 @@ class FtpClient {
   // directory does not exist or may not be entered.
   virtual bool ChangeDirectory(const std::string& directory) = 0;
 
-  // Sends the local file, binary, under hostFileName into the current directory. False when the
-  // local file cannot be read, the server refuses it, or the transfer was stopped.
-  virtual bool Store(const std::filesystem::path& localFile, const std::string& hostFileName,
+  // Sends the local file (named by field text, as every file of the core), binary, under hostFileName
+  // into the current directory. False when the local file cannot be read, the server refuses it, or the
+  // transfer was stopped.
+  virtual bool Store(const std::string& localFile, const std::string& hostFileName,
                      const TransferProgress& progress = {}) = 0;
 
   // Drops the connection at once; a request running on another thread returns false promptly.

@@ -2,8 +2,6 @@
 #include "core/ranking/participation.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "core/competition/fixed_text.hpp"
 #include "core/competition/lookup.hpp"
@@ -77,12 +75,7 @@ bool AppendProtocolLine(const _intdat& intdat, const platform::Clock& clock, boo
       Sprintf("%02d.%02d.%d/%2d:%02d", now.day, now.month, now.year, now.hour, now.minute);
   const std::string line = header ? Sprintf("%s; %s; %s\r", "Time", "Tln ohne Erg", "Tln gesamt")
                                   : Sprintf("%s; %d; %d\r", time.c_str(), withoutResult, total);
-  std::ofstream out(std::filesystem::path(platform::JoinPath(intdat.startverzeichnis, intdat.protokolldatei)),
-                    std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out.close();
-  return !out.fail();
+  return platform::AppendToFile(platform::JoinPath(intdat.startverzeichnis, intdat.protokolldatei), line);
 }
 
 }  // namespace wex

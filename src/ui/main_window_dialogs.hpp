@@ -1,0 +1,46 @@
+// The main window's modal dialogs on Qt: each method builds its dialog with what it needs and runs it.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/context.hpp"
+#include "core/forms/main_window_dialogs.hpp"
+#include "core/platform/file_dialogs.hpp"
+#include "core/platform/help_viewer.hpp"
+#include "core/platform/system_info.hpp"
+#include "core/program.hpp"
+
+namespace wex::ui {
+
+// What the dialogs may use: the program's context and the platform seams.
+struct DialogServices {
+  Context& ctx;
+  const StartState& start;
+  platform::FileDialogs& fileDialogs;
+  platform::HelpViewer& help;
+  platform::SystemInfo& systemInfo;
+};
+
+class QtMainWindowDialogs final : public forms::MainWindowDialogs {
+ public:
+  explicit QtMainWindowDialogs(DialogServices services) : services_(services) {}
+
+  // The dialogs are modal to parent, the main window.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  bool EditListEntry(bool newEntry) override;
+  bool EditSettings() override;
+  void ShowProtocol() override;
+  void ShowInfo() override;
+  bool PrintMarkedEntries(const std::string& jobTitle) override;
+
+ private:
+  // Stands in for a dialog this build does not have yet.
+  void ShowMissing(const char* dialog);
+
+  DialogServices services_;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace wex::ui
