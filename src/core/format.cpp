@@ -67,13 +67,9 @@ const char* ReadConversion(const char* p, Conversion& c) {
   return kind == '\0' ? p : p + 1;
 }
 
-// The text right-aligned in width; zeros go between the sign and the digits.
-void AppendPadded(std::string& out, std::string_view text, const Conversion& c) {
+// The text right-aligned in width, which it does not fill; zeros go between the sign and the digits.
+void AppendFilled(std::string& out, std::string_view text, const Conversion& c) {
   const std::size_t width = static_cast<std::size_t>(c.width);
-  if (text.size() >= width) {
-    out.append(text);
-    return;
-  }
   // Zeros fill numbers only; "inf" and "nan" are filled with blanks, as by printf.
   if (c.zero && c.kind != 's' && c.kind != 'c' && text.find_first_of("in") == std::string_view::npos) {
     const bool sign = !text.empty() && text[0] == '-';
@@ -84,6 +80,14 @@ void AppendPadded(std::string& out, std::string_view text, const Conversion& c) 
   }
   out.append(width - text.size(), ' ');
   out.append(text);
+}
+
+// The text right-aligned in the conversion's width.
+inline void AppendPadded(std::string& out, std::string_view text, const Conversion& c) {
+  if (text.size() >= static_cast<std::size_t>(c.width))
+    out.append(text);
+  else
+    AppendFilled(out, text, c);
 }
 
 // value with precision decimals, exactly as printf's "%.*f" gives it. The values the lists print (a few

@@ -102,13 +102,17 @@ TEST(text_conversion, page_conversions_equal_the_conversion_of_each_byte) {
       c = static_cast<char>(std::uniform_int_distribution<int>(0, 9)(rng) == 0
                                 ? std::uniform_int_distribution<int>(128, 255)(rng)
                                 : std::uniform_int_distribution<int>(1, 127)(rng));
-    std::string utf8, entities;
+    if (round % 3 == 0) text += "Tom & Jerry <\"Größe\">"_w;
+    std::string utf8, entities, escaped;
     for (char c : text) {
       utf8 += Cp1252ToUtf8(std::string(1, c));
       entities += HtmlEntities(std::string(1, c));
+      escaped += HtmlEscape(std::string(1, c));
     }
     EXPECT_EQ(Cp1252ToUtf8(text), utf8);
     EXPECT_EQ(HtmlEntities(text), entities);
+    EXPECT_EQ(FinishHtmlPage(text), Cp1252ToUtf8(entities));
+    EXPECT_EQ(HtmlEscape(text), escaped);
   }
   EXPECT_EQ(HtmlEntities("Schützenfest in Gößweinstein, Bäcker ÄÖÜ ¹²"_w),
             "Sch&uuml;tzenfest in G&ouml;&szlig;weinstein, B&auml;cker &Auml;&Ouml;&Uuml; &sup1;&sup2;");

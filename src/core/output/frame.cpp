@@ -181,56 +181,66 @@ std::string OutputFoot(const Context& ctx, int form, std::string body) {
   return body;
 }
 
-std::string HtmlEntities(std::string_view text) {
+namespace {
+
+// The entity of an umlaut, the sharp s or a superscript mark; null for every other byte.
+const char* EntityOf(unsigned char b) {
+  switch (b) {
+    case 0xB2:
+      return "&sup2;";
+    case 0xB9:
+      return "&sup1;";
+    case 0xC4:
+      return "&Auml;";
+    case 0xD6:
+      return "&Ouml;";
+    case 0xDC:
+      return "&Uuml;";
+    case 0xDF:
+      return "&szlig;";
+    case 0xE4:
+      return "&auml;";
+    case 0xF6:
+      return "&ouml;";
+    case 0xFC:
+      return "&uuml;";
+    default:
+      return nullptr;
+  }
+}
+
+// The entities, and with toUtf8 every other byte above 0x7F as UTF-8, in one pass: only bytes above 0x7F
+// change, so the ASCII between them is copied a run at a time.
+std::string ConvertHighBytes(std::string_view text, bool toUtf8) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   for (std::size_t i = 0; i < text.size();) {
-    // Only bytes above 0x7F are replaced: the ASCII between them is copied a run at a time.
     const std::size_t run = AsciiRunLength(text, i);
     out.append(text.data() + i, run);
     i += run;
     if (i == text.size()) break;
-    const char c = text[i++];
-    switch (static_cast<unsigned char>(c)) {
-      case 0xB2:
-        out += "&sup2;";
-        break;
-      case 0xB9:
-        out += "&sup1;";
-        break;
-      case 0xC4:
-        out += "&Auml;";
-        break;
-      case 0xD6:
-        out += "&Ouml;";
-        break;
-      case 0xDC:
-        out += "&Uuml;";
-        break;
-      case 0xDF:
-        out += "&szlig;";
-        break;
-      case 0xE4:
-        out += "&auml;";
-        break;
-      case 0xF6:
-        out += "&ouml;";
-        break;
-      case 0xFC:
-        out += "&uuml;";
-        break;
-      default:
-        out += c;
-    }
+    const std::string_view byte = text.substr(i++, 1);
+    if (const char* entity = EntityOf(static_cast<unsigned char>(byte[0])))
+      out += entity;
+    else if (toUtf8)
+      AppendCp1252AsUtf8(out, byte);
+    else
+      out += byte;
   }
   return out;
 }
 
-std::string FinishHtmlPage(std::string_view text) { return Cp1252ToUtf8(HtmlEntities(text)); }
+}  // namespace
+
+std::string HtmlEntities(std::string_view text) { return ConvertHighBytes(text, false); }
+
+std::string FinishHtmlPage(std::string_view text) { return ConvertHighBytes(text, true); }
 
 std::string HtmlEscape(std::string_view text) {
+  // Names and titles seldom hold one of the four characters.
+  if (text.find_first_of("&<>\"") == std::string_view::npos) return std::string(text);
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 8);
   for (char c : text) {
     switch (c) {
       case '&':

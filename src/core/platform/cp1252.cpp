@@ -49,6 +49,11 @@ std::size_t AsciiRunLength(std::string_view text, std::size_t from) {
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
+  AppendCp1252AsUtf8(out, text);
+  return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     // Pages are mostly ASCII, which stays as it is: copied a run at a time.
     const std::size_t run = AsciiRunLength(text, i);
@@ -58,7 +63,6 @@ std::string Cp1252ToUtf8(std::string_view text) {
     const auto b = static_cast<unsigned char>(text[i++]);
     AppendUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : b);
   }
-  return out;
 }
 
 namespace {

@@ -137,6 +137,9 @@ constexpr const char* operator""_w() {
 // Windows-1252 bytes to UTF-8 (every byte maps; the five unassigned bytes become U+FFFD).
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The same conversion appended to out.
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
+
 // How many bytes from position from on are ASCII (below 0x80), which every conversion leaves as they are.
 std::size_t AsciiRunLength(std::string_view text, std::size_t from);
 
