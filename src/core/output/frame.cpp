@@ -1,6 +1,8 @@
 // The page frame shared by every list.
 #include "core/output/frame.hpp"
 
+#include <algorithm>
+
 #include "core/competition/fixed_text.hpp"
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
@@ -238,7 +240,9 @@ std::string FinishHtmlPage(std::string_view text) { return ConvertHighBytes(text
 
 std::string HtmlEscape(std::string_view text) {
   // Names and titles seldom hold one of the four characters.
-  if (text.find_first_of("&<>\"") == std::string_view::npos) return std::string(text);
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }))
+    return std::string(text);
   std::string out;
   out.reserve(text.size() + 8);
   for (char c : text) {

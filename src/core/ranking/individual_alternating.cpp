@@ -20,18 +20,21 @@ std::int32_t AltRingValue(const scheibenergebnis& block, int s) {
   return s == kSeriesCount - 1 ? block.serie[s].ganz * 10 : RingValue(block.serie[s]);
 }
 
+// Appends the element of a record: its leading positive values.
 template <std::size_t N>
-_sort_alt_ew_all ElementFrom(const std::int32_t (&values)[N], std::int32_t startnr, std::uint8_t typ) {
-  _sort_alt_ew_all element;
+void AppendElement(std::vector<_sort_alt_ew_all>& out, const std::int32_t (&values)[N], std::int32_t startnr,
+                   std::uint8_t typ) {
+  _sort_alt_ew_all& element = out.emplace_back();
   element.startnr = startnr;
   element.typ = typ;
   for (std::size_t i = 0; i < N && values[i] > 0; ++i) element.werte[i] = values[i];
-  return element;
 }
 
-_sort_alt_ew_all ElementFrom(const _sort_alt_ew& record) {
-  return record.typ == 0 ? ElementFrom(record.ringwerte, record.startnr, 0)
-                         : ElementFrom(record.teilerwerte, record.startnr, 1);
+void AppendElement(std::vector<_sort_alt_ew_all>& out, const _sort_alt_ew& record) {
+  if (record.typ == 0)
+    AppendElement(out, record.ringwerte, record.startnr, 0);
+  else
+    AppendElement(out, record.teilerwerte, record.startnr, 1);
 }
 
 // The first record of every participant in a sequence.
@@ -56,21 +59,21 @@ void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& foll
   std::size_t nextFollow = 0;
   for (_sort_alt_ew& r : lead) {
     if (r.benutzt) continue;
-    out.push_back(ElementFrom(r));
+    AppendElement(out, r);
     r.benutzt = 1;
     MarkFirstUsed(follow, followFirst, r.startnr);
     while (nextFollow < follow.size() && follow[nextFollow].benutzt) ++nextFollow;
     if (nextFollow < follow.size()) {
       _sort_alt_ew& d = follow[nextFollow];
-      out.push_back(ElementFrom(d));
+      AppendElement(out, d);
       d.benutzt = 1;
       MarkFirstUsed(lead, leadFirst, d.startnr);
     }
   }
   for (const _sort_alt_ew& r : lead)
-    if (!r.benutzt) out.push_back(ElementFrom(r));
+    if (!r.benutzt) AppendElement(out, r);
   for (const _sort_alt_ew& d : follow)
-    if (!d.benutzt) out.push_back(ElementFrom(d));
+    if (!d.benutzt) AppendElement(out, d);
 }
 
 }  // namespace
@@ -90,20 +93,23 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
 
   std::vector<_sort_alt_ew> rings;
   std::vector<_sort_alt_ew> dividers;
+  std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
+  std::vector<std::int32_t> dividerValues;  // all positive divider values gathered
   for (const _ergdateilist& p : competition.participants) {
     if (p.tlnr <= 0) continue;
     if (!ClassSelected(entry, p)) continue;
     if (!PassesAdditionalFieldFilter(entry.ezw_alt_zusatz1, p.zusatz1) ||
         !PassesAdditionalFieldFilter(entry.ezw_alt_zusatz2, p.zusatz2))
       continue;
-    _sort_alt_ew ring;
+    // Both records are made in their sequences and taken out again when they hold no value.
+    _sort_alt_ew& ring = rings.emplace_back();
     ring.startnr = p.tlnr;
     ring.typ = 0;
-    _sort_alt_ew divider;
+    _sort_alt_ew& divider = dividers.emplace_back();
     divider.startnr = p.tlnr;
     divider.typ = 1;
-    std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
-    std::vector<std::int32_t> dividerValues;  // all positive divider values gathered
+    bestRings.clear();
+    dividerValues.clear();
     std::int64_t sum = 0;
     int nextSumSlot = 1;
     for (int t = 0; t < kTargetCount; ++t) {
@@ -145,8 +151,8 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
     for (std::size_t i = 0; i < dividerValues.size() && i < static_cast<std::size_t>(kDividerSlots); ++i)
       divider.teilerwerte[i] = dividerValues[i];
 
-    if (ring.ringwerte[0] > 0) rings.push_back(ring);
-    if (divider.teilerwerte[0] > 0) dividers.push_back(divider);
+    if (ring.ringwerte[0] <= 0) rings.pop_back();
+    if (divider.teilerwerte[0] <= 0) dividers.pop_back();
   }
 
   EwRankingContext ringContext;
@@ -175,6 +181,7 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
   });
   state.ewContext = dividerContext;
 
+  combined.reserve(rings.size() + dividers.size());
   if (entry.ezw_alt_beginn == 1)
     Interleave(dividers, rings, combined);
   else

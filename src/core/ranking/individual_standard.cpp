@@ -103,7 +103,7 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
       const scheibenergebnis& block = p.ergebnisse[t];
       const bool taken = handling == 0 || handling == 2 || (handling == 1 && block.markiert != 0);
       if (!taken) continue;
-      _sort_ew record;
+      _sort_ew& record = state.ewSequence.emplace_back();
       record.startnr = p.tlnr;
       // The record's mark is a signed byte: keep "marked" a positive value.
       record.markiert = static_cast<std::int8_t>(std::min<int>(block.markiert, 127));
@@ -126,7 +126,6 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
         for (int s = 0; s < kSeriesCount; ++s) record.werte[s] = RingValue(block.serie[s]);
         std::sort(record.werte, record.werte + kSeriesCount, std::greater<>());
       }
-      state.ewSequence.push_back(record);
     }
   }
 
