@@ -217,8 +217,8 @@ struct TarviscoDatabase::BusyWait {
     auto& w = *static_cast<BusyWait*>(self);
     const std::int64_t waited = w.waits.ElapsedMilliseconds() - w.start;
     if (waited >= kDatabaseWaitMilliseconds) return 0;  // give up: the read fails as busy
-    const int pause =
-        count >= 0 && count < static_cast<int>(std::size(kBusyPauses)) ? kBusyPauses[count] : kBusyPauses[11];
+    constexpr int kLast = static_cast<int>(std::size(kBusyPauses)) - 1;
+    const int pause = kBusyPauses[std::clamp(count, 0, kLast)];
     w.waits.Pause(static_cast<int>(std::min<std::int64_t>(pause, kDatabaseWaitMilliseconds - waited)));
     return 1;
   }

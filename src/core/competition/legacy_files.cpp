@@ -45,7 +45,6 @@ std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const 
   platform::InputFile records(recordFile);
   if (!records.IsOpen()) return participants;
 
-  participants.reserve(index->size() / 2);
   char record[kLegacyParticipantRecordSize];
   // An index of an odd number of bytes ends at its last whole number.
   for (std::size_t at = 0; at + 2 <= index->size(); at += 2) {
