@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "cli/demo.hpp"
+#include "cli/print_command.hpp"
+#include "cli/serve.hpp"
 #include "cli/session.hpp"
+#include "cli/settings_command.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
 #include "core/competition/load.hpp"
@@ -31,8 +34,12 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  generate          one generation run of all marked list entries, then the upload when it is on\n"
     "  export FILE       all marked list entries in one document (.html, .txt or .tex)\n"
-    "  demo DIR          create DIR with a sample competition, settings and action list\n"
+    "  print FILE.pdf    the printout of all marked list entries as a PDF (A4)\n"
+    "  demo DIR          create DIR with a sample competition, settings and action list (--hall: for a\n"
+    "                    large screen in the hall)\n"
     "  watch             regenerate on the timer whenever the competition data changed\n"
+    "  serve             serve the output folder to the browsers of hall screens\n"
+    "  settings          show the settings, or set them: settings NAME=VALUE ...\n"
     "\n"
     "Run 'wexplakard-cli COMMAND --help' for the options of a command.\n"
     "SOURCE_DATE_EPOCH, when set, is taken as the current time for every date and time written.\n";
@@ -56,15 +63,17 @@ constexpr const char* kExportHelp =
     "Exit status: 0 when FILE was written, 1 otherwise, 2 for wrong usage.\n";
 
 constexpr const char* kDemoHelp =
-    "Usage: wexplakard-cli demo [--database] DIR\n"
+    "Usage: wexplakard-cli demo [--database] [--hall] DIR\n"
     "\n"
     "Creates DIR with a sample club championship: DIR/daten holds Tarvisco's files (with --database the\n"
     "database tarvisco.db instead of the legacy files), DIR/ausgabe receives the pages, and WexPlakard.kfg\n"
-    "and Plakard.plk in DIR hold the settings and an action list with every kind of list. Then:\n"
+    "and Plakard.plk in DIR hold the settings and an action list with every kind of list. The active style\n"
+    "sheet is the sample WexStandard.css, or with --hall WexHalle.css, made for a large screen in the hall.\n"
+    "Then:\n"
     "\n"
     "  cd DIR && wexplakard-cli generate\n"
     "\n"
-    "and open DIR/ausgabe/WexIndex.html in a browser.\n";
+    "and open DIR/ausgabe/WexIndex.html in a browser (or 'wexplakard-cli serve' for the screens).\n";
 
 bool WantsHelp(const std::vector<std::string>& args) {
   for (const auto& a : args)
@@ -136,9 +145,12 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   std::string folder;
   DataSource source = DataSource::LegacyFiles;
+  bool hall = false;
   for (const auto& a : args) {
     if (a == "--database")
       source = DataSource::Database;
+    else if (a == "--hall")
+      hall = true;
     else if (!a.empty() && a[0] != '-' && folder.empty())
       folder = a;
     else
@@ -148,7 +160,7 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   const auto root = FieldFromArgument(folder, true, err);
   if (!root) return kExitUsage;
   std::string error;
-  if (!CreateDemo(*root, source, error)) {
+  if (!CreateDemo(*root, source, error, hall)) {
     err << "wexplakard-cli demo: " << Cp1252ToUtf8(error) << '\n';
     return kExitFailed;
   }
@@ -169,8 +181,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (command == "generate") return Generate(rest, out, err);
   if (command == "export") return Export(rest, out, err);
+  if (command == "print") return Print(rest, out, err);
   if (command == "demo") return Demo(rest, out, err);
   if (command == "watch") return Watch(rest, out, err);
+  if (command == "serve") return Serve(rest, out, err);
+  if (command == "settings") return SettingsCommand(rest, out, err);
   err << "wexplakard-cli: unknown command '" << command << "'\n";
   return Usage(err, kUsage);
 }

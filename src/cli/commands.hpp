@@ -1,4 +1,4 @@
-// The commands of wexplakard-cli: generate, export, demo, watch.
+// The commands of wexplakard-cli: generate, export, demo, watch, serve, settings.
 #pragma once
 
 #include <ostream>

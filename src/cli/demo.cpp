@@ -208,7 +208,7 @@ _listdat DemoEntry(const ActionList& list, const _wettbewerbskonfig& k, const _c
 
 }  // namespace
 
-bool CreateDemo(const std::string& root, DataSource source, std::string& error) {
+bool CreateDemo(const std::string& root, DataSource source, std::string& error, bool hallStyleSheet) {
   const std::string data = platform::JoinPath(root, "daten");
   const std::string output = platform::JoinPath(root, "ausgabe");
   if (!platform::CreateFolders(data) || !platform::CreateFolders(output)) {
@@ -236,9 +236,10 @@ bool CreateDemo(const std::string& root, DataSource source, std::string& error) 
   cnf.wechselzeit = 1;
   cnf.anzeige_tln_ohne_erg = 1;
   cnf.timer_sekunden = 60;
-  // The sample style sheet, as the settings dialog saves it, is the demo's active style sheet.
-  const std::string css = platform::JoinPath(root, "WexStandard.css");
-  if (!WriteSampleStyleSheet(platform::SystemClock(), css)) {
+  // A sample style sheet, as the settings dialog saves it, is the demo's active style sheet.
+  const platform::SystemClock clock;
+  const std::string css = platform::JoinPath(root, hallStyleSheet ? kHallStyleSheetName : "WexStandard.css");
+  if (!(hallStyleSheet ? WriteHallStyleSheet(clock, css) : WriteSampleStyleSheet(clock, css))) {
     error = "Stilvorlage " + css + " konnte nicht geschrieben werden";
     return false;
   }

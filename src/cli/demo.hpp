@@ -14,8 +14,9 @@ CompetitionDescription DemoCompetition();
 
 // Creates the demo folder root (an absolute path as field text): "daten" (the competition, as legacy files
 // or as tarvisco.db), "ausgabe" (empty), WexPlakard.kfg pointing at both, Plakard.plk with a marked entry
-// of every list kind (HTML) and one text list, and the sample style sheet WexStandard.css. False with a
-// reason (Windows-1252) in error when it cannot.
-bool CreateDemo(const std::string& root, DataSource source, std::string& error);
+// of every list kind (HTML) and one text list, and the active style sheet: the sample WexStandard.css, or
+// with hallStyleSheet the sample for a large screen in the hall, WexHalle.css. False with a reason
+// (Windows-1252) in error when it cannot.
+bool CreateDemo(const std::string& root, DataSource source, std::string& error, bool hallStyleSheet = false);
 
 }  // namespace wex::cli

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cli/commands.hpp"
+#include "cli/serve.hpp"
 #include "cli/session.hpp"
 #include "core/cycle/generation_cycle.hpp"
 #include "core/platform/cp1252.hpp"
@@ -16,13 +17,16 @@ namespace wex::cli {
 namespace {
 
 constexpr const char* kWatchHelp =
-    "Usage: wexplakard-cli watch [--interval SECONDS]\n"
+    "Usage: wexplakard-cli watch [--interval SECONDS] [--serve [--port N] [--bind ADDRESS]]\n"
     "\n"
     "Runs the generation timer as the desktop program's \"Timer Start\" does: one generation run at once,\n"
     "then a check every period, which regenerates only when the competition data changed (the data file's\n"
     "last-write time). The period is the timer of WexPlakard.kfg unless --interval gives one. Uploads\n"
     "after each run when uploading is switched on. Status lines go to standard error. Ends on Ctrl-C or\n"
-    "SIGTERM; then the action list and the settings are written back as at program end.\n";
+    "SIGTERM; then the action list and the settings are written back as at program end.\n"
+    "\n"
+    "With --serve it also serves the output folder to web browsers, as 'wexplakard-cli serve' does (same\n"
+    "--port and --bind, port 8080 on all addresses unless given), and prints the addresses to open.\n";
 
 // Set by the signal handler; a signal handler may only touch a lock-free atomic flag.
 volatile std::sig_atomic_t stopRequested = 0;
@@ -70,10 +74,22 @@ class TerminalCycleView : public GenerationCycleView {
 
 int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   int intervalSeconds = 0;
+  ServeOptions serveOptions;
+  bool serveOptionGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       out << kWatchHelp;
       return kExitOk;
+    }
+    if (args[i] == "--serve") {
+      serveOptions.serve = true;
+      continue;
+    }
+    const OptionTaken taken = TakeServeOption(args, i, serveOptions, "watch", err);
+    if (taken == OptionTaken::Wrong) return kExitUsage;
+    if (taken == OptionTaken::Yes) {
+      serveOptionGiven = true;
+      continue;
     }
     if (args[i] == "--interval" && i + 1 < args.size()) {
       char* end = nullptr;
@@ -87,6 +103,10 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       continue;
     }
     err << kWatchHelp;
+    return kExitUsage;
+  }
+  if (serveOptionGiven && !serveOptions.serve) {
+    err << "wexplakard-cli watch: --port and --bind go with --serve\n";
     return kExitUsage;
   }
 
@@ -103,6 +123,13 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
+  // The server first: a port in use ends the command before anything is generated.
+  std::unique_ptr<platform::PageServer> server;
+  if (serveOptions.serve) {
+    server = StartServing(ctx.cnf, serveOptions, "watch", out, err);
+    if (!server) return kExitFailed;
+  }
+
   // "Timer Start": whatever the stored state, the timer is switched on with an immediate run. The stored
   // state and period stay as the user left them; --interval holds for this run only.
   const auto storedTimerState = ctx.cnf.timer_ein;
@@ -116,9 +143,15 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   auto nextTick = Clock::now() + std::chrono::milliseconds(timer.period());
   while (stopRequested == 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (server) PrintRefusals(*server, err);
     if (Clock::now() < nextTick) continue;
     cycle.TimerTick();
     nextTick = Clock::now() + std::chrono::milliseconds(timer.period());
+  }
+  if (server) {
+    server->Stop();
+    PrintRefusals(*server, err);
+    err << "Webserver beendet\n";
   }
   err << "Timer beendet\n";
   ctx.cnf.timer_ein = storedTimerState;

@@ -9,14 +9,18 @@
 
 #include "core/context.hpp"
 #include "core/cycle/upload.hpp"
+#include "core/forms/page_display.hpp"
 #include "core/platform/clock.hpp"
 #include "core/platform/help_viewer.hpp"
+#include "core/platform/page_server.hpp"
 #include "core/platform/system_info.hpp"
 #include "core/program.hpp"
 #include "ui/main_window.hpp"
 #include "ui/main_window_dialogs.hpp"
+#include "ui/platform/qt_browser_launcher.hpp"
 #include "ui/platform/qt_clipboard.hpp"
 #include "ui/platform/qt_file_dialogs.hpp"
+#include "ui/platform/qt_help_viewer.hpp"
 #include "ui/platform/qt_user_interface.hpp"
 #include "ui/upload_dialogs.hpp"
 
@@ -63,9 +67,12 @@ class DesktopProgram {
   QtFileDialogs fileDialogs{ui};
   QtClipboard clipboard;
   platform::HostSystemInfo systemInfo;
-  std::unique_ptr<platform::HelpViewer> help;
+  QtHelpViewer help;
   WindowUploadJob uploadJob;
   QtMainWindowDialogs dialogs;
+  std::unique_ptr<platform::PageServer> pageServer = platform::MakePageServer();
+  QtBrowserLauncher browser;
+  forms::PageDisplay pageDisplay{ctx, *pageServer, browser};
 };
 
 }  // namespace wex::ui

@@ -45,7 +45,7 @@ TForm1::TForm1(Context& ctx, const StartState& start, forms::MainWindowSeams sea
       uploads_(uploadJob, uploadView_) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowIcon(ProgramIcon());
-  resize(900, 560);
+  resize(1020, 560);  // wide enough for every item of the menu bar
   setMinimumSize(300, 300);
 
   CreateActions();
@@ -120,6 +120,9 @@ void TForm1::CreateActions() {
   actionTimer_->setCheckable(true);  // pressed while the timer runs
   AddAction("ActionEinstellungen", QStringLiteral("Einstellungen"),
             QStringLiteral("Einstellungen der aktuellen Aktionsliste"), &TForm1::Einstellungen);
+  AddAction("ActionAnzeigeImBrowser", QStringLiteral("Anzeige im Browser"),
+            QStringLiteral("Seiten des Ausgabeordners im Browser und auf den Bildschirmen im Netz zeigen"),
+            &TForm1::AnzeigeImBrowser);
   AddAction("ActionInfo", QStringLiteral("Info"), QStringLiteral("Info"), &TForm1::Info);
   AddAction("ActionHilfe", QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), &TForm1::Hilfe)
       ->setShortcut(Qt::Key_F1);
@@ -151,6 +154,8 @@ void TForm1::CreateMenus() {
 
   menuGenerieren_ = AddMenuItem(bar, "MenuGenerieren", QStringLiteral("Generieren F6"), actionGenerieren_);
   menuTimer_ = AddMenuItem(bar, "MenuTimer", QString::fromLatin1(kTimerStartCaption), actionTimer_);
+  AddMenuItem(bar, "MenuAnzeigeImBrowser", QStringLiteral("Anzeige im Browser"),
+              action("ActionAnzeigeImBrowser"));
 
   QMenu* gesamt = bar->addMenu(QStringLiteral("Gesamtausgabe der Listeneinträge"));
   gesamt->setObjectName(QStringLiteral("MenuGesamtausgabe"));

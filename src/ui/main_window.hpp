@@ -82,6 +82,7 @@ class TForm1 : public QMainWindow, public forms::MainWindowView {
   void Generieren() { form_->GenerateCommand(); }
   void TimerUmschalten() { form_->ToggleTimer(); }
   void Einstellungen() { form_->Settings(); }
+  void AnzeigeImBrowser() { form_->ShowInBrowser(); }
   void Protokoll() { form_->Protocol(); }
   void Info() { form_->Info(); }
   void Hilfe() { form_->Help(); }

@@ -3,6 +3,10 @@
 
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
+#include "ui/info_dialog.hpp"
+#include "ui/platform/qt_print_dialog.hpp"
+#include "ui/protocol_dialog.hpp"
+#include "ui/settings_dialog.hpp"
 
 namespace wex::ui {
 
@@ -16,18 +20,28 @@ bool QtMainWindowDialogs::EditListEntry(bool) {
   return false;
 }
 
+QtMainWindowDialogs::~QtMainWindowDialogs() { delete settings_.data(); }
+
 bool QtMainWindowDialogs::EditSettings() {
-  ShowMissing("Der Dialog \"Einstellungen\"");
-  return false;
+  // One settings dialog for the whole run: it keeps its tab and its box for the list files between shows.
+  if (!settings_)
+    settings_ = new TWexGEinstellungenDlg(services_.ctx, services_.start, services_.fileDialogs,
+                                          services_.help, parent_);
+  return settings_->exec() == QDialog::Accepted;
 }
 
-void QtMainWindowDialogs::ShowProtocol() { ShowMissing("Der Dialog \"Protokoll\""); }
+void QtMainWindowDialogs::ShowProtocol() {
+  TWexGProtokollDlg dialog(services_.ctx, services_.systemInfo, services_.help, parent_);
+  dialog.exec();
+}
 
-void QtMainWindowDialogs::ShowInfo() { ShowMissing("Der Dialog \"Info\""); }
+void QtMainWindowDialogs::ShowInfo() {
+  TWexGhostInfoDlg dialog(services_.help, parent_);
+  dialog.exec();
+}
 
-bool QtMainWindowDialogs::PrintMarkedEntries(const std::string&) {
-  ShowMissing("Das Drucken");
-  return false;
+bool QtMainWindowDialogs::PrintMarkedEntries(const std::string& jobTitle) {
+  return ShowPrintDialog(parent_, services_.ctx, jobTitle);
 }
 
 }  // namespace wex::ui

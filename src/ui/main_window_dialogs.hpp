@@ -13,6 +13,8 @@
 
 namespace wex::ui {
 
+class TWexGEinstellungenDlg;
+
 // What the dialogs may use: the program's context and the platform seams.
 struct DialogServices {
   Context& ctx;
@@ -25,6 +27,9 @@ struct DialogServices {
 class QtMainWindowDialogs final : public forms::MainWindowDialogs {
  public:
   explicit QtMainWindowDialogs(DialogServices services) : services_(services) {}
+  ~QtMainWindowDialogs() override;
+  QtMainWindowDialogs(const QtMainWindowDialogs&) = delete;
+  QtMainWindowDialogs& operator=(const QtMainWindowDialogs&) = delete;
 
   // The dialogs are modal to parent, the main window.
   void SetParent(QWidget* parent) { parent_ = parent; }
@@ -41,6 +46,7 @@ class QtMainWindowDialogs final : public forms::MainWindowDialogs {
 
   DialogServices services_;
   QPointer<QWidget> parent_;
+  QPointer<TWexGEinstellungenDlg> settings_;
 };
 
 }  // namespace wex::ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
@@ -169,19 +170,20 @@ TEST_F(CompanionTest, index_page_without_script_and_without_participants_lacking
   EXPECT_EQ(IndexPageText(ctx, IndexPath()), expected);
 }
 
-TEST_F(CompanionTest, next_pages_chain_marked_entries_or_point_to_themselves) {
+TEST_F(CompanionTest, next_pages_chain_marked_html_pages_and_skip_text_lists) {
   const std::vector<_listdat> list = {
       Entry("C:\\L\\a.html", 0, true), Entry("C:\\L\\b.html", 0, false), Entry("C:\\L\\c.txt", 1, true),
-      Entry("d.html", 0, true),        Entry("e.html", 0, false),
+      Entry("d.html", 0, true),        Entry("e.html", 0, false),        Entry("f.txt", 1, true),
   };
   struct Case {
     int seitenkette;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      // The TXT entry is the next page of the entry before it; the last marked one leads to the index.
-      {1, {"c.txt", "alt.html", "d.html", "WexIndex.html", "alt.html"}},
-      {0, {"a.html", "alt.html", "c.txt", "d.html", "alt.html"}},
+      // Marked HTML pages lead past the text lists to the next marked HTML page, the last one to the index;
+      // the text lists keep what they had.
+      {1, {"d.html", "alt.html", "alt.html", "WexIndex.html", "alt.html", "alt.html"}},
+      {0, {"a.html", "alt.html", "c.txt", "d.html", "alt.html", "f.txt"}},
   };
   for (const Case& c : cases) {
     ctx.actions.entries = list;
@@ -240,11 +242,30 @@ TEST_F(CompanionTest, style_sheet_is_copied_unchanged_unless_empty_or_unreadable
   }
 }
 
-TEST_F(CompanionTest, refresh_counter_holds_the_generation_counter_without_line_end) {
-  ctx.intdat.generierungszaehler = 12;
-  ASSERT_TRUE(WriteRefreshCounter(ctx, (dir / "Refreshindex.txt").string()));
-  EXPECT_EQ(test::ReadAll(dir / "Refreshindex.txt"), "12");
-  EXPECT_FALSE(WriteRefreshCounter(ctx, (dir / "fehlt" / "Refreshindex.txt").string()));
+TEST(refresh_counter, goes_on_from_the_number_in_the_file) {
+  struct Case {
+    std::optional<std::string> content;
+    int next;
+  };
+  const Case cases[] = {
+      {std::nullopt, 1},  // missing
+      {"", 1},           {"1", 2},           {"41", 42},
+      {" 12\r\n", 13},   {"0", 1},           {"-3", 1},
+      {"7a", 1},         {"Zähler"_w, 1},    {"2147483646", 2147483647},
+      {"2147483647", 1}, {"99999999999", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NextRefreshCount(c.content), c.next) << c.content.value_or("(missing)");
+}
+
+TEST_F(CompanionTest, refresh_counter_file_counts_up_without_line_end) {
+  const std::string counter = (dir / "Refreshindex.txt").string();
+  ASSERT_TRUE(AdvanceRefreshCounter(counter));
+  EXPECT_EQ(test::ReadAll(counter), "1");
+  test::WriteAll(counter, "41");
+  ASSERT_TRUE(AdvanceRefreshCounter(counter));
+  EXPECT_EQ(test::ReadAll(counter), "42");
+  EXPECT_FALSE(AdvanceRefreshCounter((dir / "fehlt" / "Refreshindex.txt").string()));
 }
 
 TEST_F(CompanionTest, script_file_matches_the_reference) {
@@ -256,6 +277,13 @@ TEST_F(CompanionTest, sample_style_sheet_matches_the_reference) {
   ASSERT_TRUE(WriteSampleStyleSheet(clock, (dir / "WexStandard.css").string()));
   EXPECT_EQ(test::ReadAll(dir / "WexStandard.css"), test::ReadAll(Fixture("WexStandard.css")));
   EXPECT_FALSE(WriteSampleStyleSheet(clock, (dir / "fehlt" / "WexStandard.css").string()));
+}
+
+TEST_F(CompanionTest, hall_style_sheet_matches_the_reference) {
+  const std::string path = (dir / kHallStyleSheetName).string();
+  ASSERT_TRUE(WriteHallStyleSheet(clock, path));
+  EXPECT_EQ(test::ReadAll(path), test::ReadAll(Fixture("WexHalle.css")));
+  EXPECT_FALSE(WriteHallStyleSheet(clock, (dir / "fehlt" / kHallStyleSheetName).string()));
 }
 
 TEST_F(CompanionTest, info_page_matches_the_reference) {

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#if defined(__linux__)
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include "core/competition/fixed_text.hpp"
 #include "core/output/companion_files.hpp"
@@ -98,6 +103,62 @@ TEST_F(GenerationTest, runs_count_up_the_refresh_counter_and_keep_the_users_scri
   EXPECT_FALSE(fs::exists(out / "Sieben.html"));
   EXPECT_TRUE(ui.messages.empty());
 }
+
+TEST_F(GenerationTest, a_restarted_program_counts_on_from_the_counter_file) {
+  // Yesterday's program left 41; today's starts its generation counter at 1 again.
+  test::WriteAll(out / "Refreshindex.txt", "41");
+  EXPECT_TRUE(GenerateAll(ctx));
+  EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), "42");
+  EXPECT_EQ(ctx.intdat.generierungszaehler, 2);
+}
+
+#if defined(__linux__)
+// The files of the output folder in the order a run put them in place (each write ends with a rename).
+class OutputFolderWatch {
+ public:
+  explicit OutputFolderWatch(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+  }
+  ~OutputFolderWatch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len > 0) names.emplace_back(event->name);
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST_F(GenerationTest, the_counter_changes_once_per_run_after_every_page) {
+  Add(kKindUnsorted, true, out / "Alle.html");
+  Add(kKindStandard, true, out / "Einzel.txt").format = 1;
+  Add(kKindStandard, true, out / "Einzel.html");
+  Add(kKindUnsorted, true, dir / "fehlt" / "Weg.html");  // fails: the written pages are new all the same
+  for (bool failing : {false, true}) {
+    ctx.actions.entries.back().markiert = failing ? 1 : 0;
+    OutputFolderWatch watch(out);
+    ASSERT_TRUE(watch.ok());
+    EXPECT_EQ(GenerateAll(ctx), !failing);
+    const std::vector<std::string> names = watch.Names();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "Refreshindex.txt") << "failing " << failing;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Refreshindex.txt"), 1) << "failing " << failing;
+  }
+  EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), "2");
+  EXPECT_EQ(ctx.intdat.generierungszaehler, 2);  // "Gen:" counts successful runs only
+}
+#endif
 
 TEST_F(GenerationTest, failed_lists_are_reported_while_the_others_are_written) {
   Add(kKindUnsorted, true, dir / "fehlt" / "Weg.html");

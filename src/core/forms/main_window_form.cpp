@@ -10,6 +10,7 @@
 #include "core/format.hpp"
 #include "core/output/generation.hpp"
 #include "core/platform/files.hpp"
+#include "core/print/printout.hpp"
 
 namespace wex::forms {
 
@@ -203,15 +204,7 @@ void MainWindowForm::CopyCompleteOutput() {
 
 void MainWindowForm::PrintMarkedEntries() {
   TakeOverMarks();
-  const bool anyMarked = std::any_of(ctx_.actions.entries.begin(), ctx_.actions.entries.end(),
-                                     [](const _listdat& entry) { return entry.markiert != 0; });
-  if (!anyMarked) {
-    ctx_.ui.ShowMessage(kNothingToPrint, "Meldung", platform::MessageIcon::Information,
-                        platform::MessageButtons::Ok);
-    return;
-  }
-  seams_.dialogs.PrintMarkedEntries(
-      Sprintf("Ergebnisliste %s", Text(FieldText(ctx_.competition.config.wettbewerb1)).c_str()));
+  wex::PrintMarkedEntries(ctx_, seams_.dialogs);
 }
 
 void MainWindowForm::Settings() {
@@ -232,6 +225,11 @@ void MainWindowForm::Settings() {
   ShowGenerateTexts();
   ShowUploadStatus();
   WriteWorkingConfiguration();
+  if (seams_.pageDisplay) seams_.pageDisplay->SettingsChanged();
+}
+
+void MainWindowForm::ShowInBrowser() {
+  if (seams_.pageDisplay) seams_.pageDisplay->Show();
 }
 
 void MainWindowForm::Protocol() { seams_.dialogs.ShowProtocol(); }

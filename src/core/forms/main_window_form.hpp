@@ -8,6 +8,7 @@
 #include "core/context.hpp"
 #include "core/cycle/generation_cycle.hpp"
 #include "core/forms/main_window_dialogs.hpp"
+#include "core/forms/page_display.hpp"
 #include "core/platform/clipboard.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/file_dialogs.hpp"
@@ -20,7 +21,6 @@ namespace wex::forms {
 inline constexpr const char* kHelpContentsTopic = "WexPlakardInhalt.html";
 inline constexpr const char* kMissingCompetitionConfig =
     "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w;
-inline constexpr const char* kNothingToPrint = "kein Listeneintrag markiert \nes gibt nichts zu drucken!";
 
 // One row of the list view: "text1 text2", the output file, the check box.
 struct ListViewRow {
@@ -69,6 +69,7 @@ struct MainWindowSeams {
   platform::HelpViewer& help;
   platform::Clipboard& clipboard;
   MainWindowDialogs& dialogs;
+  PageDisplay* pageDisplay = nullptr;  // "Anzeige im Browser"; the menu item does nothing without it
 };
 
 class MainWindowForm {
@@ -119,6 +120,8 @@ class MainWindowForm {
   void PrintMarkedEntries();
 
   void Settings();
+  // "Anzeige im Browser": the output folder served while the program runs, the index page in the browser.
+  void ShowInBrowser();
   void Protocol();
   void Info();
   void Help();

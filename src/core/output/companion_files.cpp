@@ -1,6 +1,9 @@
 // The files around the list pages: index page, style sheet copies, page script, refresh counter, info page.
 #include "core/output/companion_files.hpp"
 
+#include <charconv>
+#include <limits>
+
 #include "core/competition/fixed_text.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
@@ -53,18 +56,21 @@ void SetNextPages(Context& ctx) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     _listdat& entry = entries[i];
     if (!Marked(entry)) continue;
-    if (ctx.cnf.seitenkette != 0) {
-      std::string next(FieldText(ctx.cnf.indexdatei));
-      for (std::size_t j = i + 1; j < entries.size(); ++j) {
-        if (Marked(entries[j])) {
-          next = EntryFileName(entries[j]);
-          break;
-        }
-      }
-      SetFieldText(entry.folgeseite, next);
-    } else {
+    if (ctx.cnf.seitenkette == 0) {
       SetFieldText(entry.folgeseite, EntryFileName(entry));
+      continue;
     }
+    // The chain links HTML pages only: a text file has no script and would end the rotation for good.
+    // Text entries keep their next page as it was written.
+    if (!HtmlEntry(entry)) continue;
+    std::string next(FieldText(ctx.cnf.indexdatei));
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (Marked(entries[j]) && HtmlEntry(entries[j])) {
+        next = EntryFileName(entries[j]);
+        break;
+      }
+    }
+    SetFieldText(entry.folgeseite, next);
   }
 }
 
@@ -129,8 +135,22 @@ bool WriteIndexPage(const Context& ctx, const std::string& path) {
   return WriteTextFile(path, IndexPageText(ctx, path));
 }
 
-bool WriteRefreshCounter(const Context& ctx, const std::string& path) {
-  return WriteTextFile(path, Sprintf("%d", ctx.intdat.generierungszaehler));
+int NextRefreshCount(const std::optional<std::string>& content) {
+  if (!content) return 1;
+  // Blanks and line ends around the number are forgiven, as the page script forgives them.
+  const std::size_t first = content->find_first_not_of(" \t\r\n");
+  const std::size_t last = content->find_last_not_of(" \t\r\n");
+  if (first == std::string::npos) return 1;
+  const char* begin = content->data() + first;
+  const char* end = content->data() + last + 1;
+  int value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end || value < 1 || value == std::numeric_limits<int>::max()) return 1;
+  return value + 1;
+}
+
+bool AdvanceRefreshCounter(const std::string& path) {
+  return WriteTextFile(path, Sprintf("%d", NextRefreshCount(platform::ReadFileBytes(path, 64))));
 }
 
 std::string ScriptFileText() {
@@ -373,6 +393,149 @@ std::string SampleStyleSheetText(const platform::Clock& clock) {
 
 bool WriteSampleStyleSheet(const platform::Clock& clock, const std::string& path) {
   return WriteTextFile(path, SampleStyleSheetText(clock));
+}
+
+std::string HallStyleSheetText(const platform::Clock& clock) {
+  // Sizes follow the screen width (vw) after a pixel size for browsers without it: 1.8vw is 35 pixels on a
+  // screen 1920 pixels wide, more than twice the 15 pixels of the standard sample. The pages are in quirks
+  // mode, where tables do not inherit the font size, so every table element gets its own. The pages set
+  // their tables to "width: auto" themselves; only !important takes them across the screen.
+  std::string out = "/* WexHalle.css erstellt am " + FooterDate(clock) + " von WexPlakard.exe, */\r\n";
+  out += "/* einer Software für den Schießsport von Gröbenfalter */\r\n"_w;
+  out +=
+      "/* Für einen großen Bildschirm in der Schießhalle, aus einigen Metern zu lesen: die Schrift wächst "
+      "*/\r\n"
+      "/* mit der Bildschirmbreite (vw: ein Hundertstel der Breite), dunkle Schrift auf hellen Zeilen, */\r\n"
+      "/* die Tabellen nutzen die ganze Breite, die Knöpfe sind ausgeblendet. */\r\n"_w;
+  out += "\r\n";
+  out +=
+      "body\r\n"
+      "{\r\n"
+      "\tbackground-color: #ffffff;\r\n"
+      "\tcolor: #000000;\r\n"
+      "\tmargin-left: 1.5%;\r\n"
+      "\tmargin-right: 1.5%;\r\n"
+      "\tmargin-top: 1%;\r\n"
+      "\tmargin-bottom: 2%;\r\n"
+      "\tfont-family: Arial, Helvetica, sans-serif;\r\n"
+      "}\r\n"
+      "\r\n";
+  out += "a:link, a:visited, a:focus, a:active /* Verweise auf der Übersicht */\r\n"_w;
+  out +=
+      "{\r\n"
+      "\tfont-weight: bold;\r\n"
+      "\tcolor: #0b2545;\r\n"
+      "\ttext-decoration: none;\r\n"
+      "\tfont-size: 32px;\r\n"
+      "\tfont-size: 2vw;\r\n"
+      "}\r\n"
+      "\r\n"
+      "a:hover\r\n"
+      "{\r\n"
+      "\ttext-decoration: underline;\r\n"
+      "}\r\n"
+      "\r\n"
+      "h5 a:link, h5 a:visited\r\n"
+      "{\r\n"
+      "\tfont-size: inherit;\r\n"
+      "\tfont-weight: normal;\r\n"
+      "\tcolor: #333333;\r\n"
+      "}\r\n"
+      "\r\n";
+  out += "h1, h2, h3, h4 /* Kopfzeilen und übrige Texte */\r\n"_w;
+  out +=
+      "{\r\n"
+      "\tfont-family: Verdana, Arial, Helvetica, sans-serif;\r\n"
+      "\tfont-weight: bold;\r\n"
+      "\tcolor: #0b2545;\r\n"
+      "\tmargin: 0.2em 0;\r\n"
+      "}\r\n"
+      "\r\n"
+      "h1\r\n"
+      "{\r\n"
+      "\tfont-size: 48px;\r\n"
+      "\tfont-size: 2.6vw;\r\n"
+      "}\r\n"
+      "\r\n"
+      "h2\r\n"
+      "{\r\n"
+      "\tfont-size: 29px;\r\n"
+      "\tfont-size: 1.5vw;\r\n"
+      "}\r\n"
+      "\r\n"
+      "h3, h4\r\n"
+      "{\r\n"
+      "\tfont-size: 38px;\r\n"
+      "\tfont-size: 2vw;\r\n"
+      "}\r\n"
+      "\r\n";
+  out += "h5 /* für die Fußzeile */\r\n"_w;
+  out +=
+      "{\r\n"
+      "\tfont-family: Verdana, Arial, Helvetica, sans-serif;\r\n"
+      "\tfont-weight: normal;\r\n"
+      "\tcolor: #333333;\r\n"
+      "\tfont-size: 16px;\r\n"
+      "\tfont-size: 0.9vw;\r\n"
+      "\tmargin: 0.5em 0;\r\n"
+      "}\r\n"
+      "\r\n";
+  out += "input.meinbutton /* die Knöpfe braucht niemand, der nur zuschaut */\r\n"_w;
+  out +=
+      "{\r\n"
+      "\tdisplay: none;\r\n"
+      "}\r\n"
+      "\r\n"
+      "table\r\n"
+      "{\r\n"
+      "\twidth: 100% !important;\r\n"
+      "\tborder-collapse: collapse;\r\n"
+      "\tfont-size: 34px;\r\n"
+      "\tfont-size: 1.8vw;\r\n"
+      "}\r\n"
+      "\r\n"
+      "td /* Tabelleninhalt */\r\n"
+      "{\r\n"
+      "\tfont-family: Arial, Helvetica, sans-serif;\r\n"
+      "\tfont-weight: normal;\r\n"
+      "\tfont-size: 34px;\r\n"
+      "\tfont-size: 1.8vw;\r\n"
+      "\tcolor: #000000;\r\n"
+      "\tpadding: 0.12em 0.3em;\r\n"
+      "\tborder: 1px solid #8a97a6;\r\n"
+      "\tline-height: 1.25;\r\n"
+      "}\r\n"
+      "\r\n"
+      "td.head /* Kopfzeilen der Tabellen */\r\n"
+      "{\r\n"
+      "\tbackground-color: #0b2545;\r\n"
+      "\tcolor: #ffffff;\r\n"
+      "\tfont-weight: bold;\r\n"
+      "}\r\n"
+      "\r\n"
+      "td.head h1, td.head h2, td.head h3, td.head h4\r\n"
+      "{\r\n"
+      "\tcolor: #ffffff;\r\n"
+      "}\r\n"
+      "\r\n";
+  out += "/* Jede zweite Zeile deutlich anders, beide hell mit schwarzer Schrift: */\r\n";
+  out +=
+      "td.hell /* ungeradzahlige Zeilen */\r\n"
+      "{\r\n"
+      "\tbackground-color: #ffffff;\r\n"
+      "\tcolor: #000000;\r\n"
+      "}\r\n"
+      "\r\n"
+      "td.dunkel /* geradzahlige Zeilen */\r\n"
+      "{\r\n"
+      "\tbackground-color: #cdd9e6;\r\n"
+      "\tcolor: #000000;\r\n"
+      "}\r\n";
+  return out;
+}
+
+bool WriteHallStyleSheet(const platform::Clock& clock, const std::string& path) {
+  return WriteTextFile(path, HallStyleSheetText(clock));
 }
 
 std::string InfoPageText(const Context& ctx) {

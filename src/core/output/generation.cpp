@@ -52,18 +52,16 @@ bool GenerateAll(Context& ctx, const UploadHook& upload) {
     if (ctx.cnf.index_erstellen != 0) {
       ctx.intdat.tln_ohne_ergebnis = CountWithoutResult(ctx.competition);
       WriteIndexPage(ctx, inOutput(FieldText(ctx.cnf.indexdatei)));
-      WriteRefreshCounter(ctx, inOutput(intdat.refreshdatei));
     }
     SetNextPages(ctx);
     // The script is written once; afterwards it is the user's to adapt.
     if (!platform::CanOpenForReading(inOutput(intdat.scriptdatei)))
       WriteScriptFile(inOutput(intdat.scriptdatei));
     failures = GenerateEntries(ctx);
-    if (failures == 0) {
-      // Open pages reload when they see the new counter.
-      WriteRefreshCounter(ctx, inOutput(intdat.refreshdatei));
-      WriteInfoPage(ctx, inOutput(intdat.infoseite));
-    }
+    if (failures == 0) WriteInfoPage(ctx, inOutput(intdat.infoseite));
+    // Open pages reload when they see the counter change, so it changes once, when every page of the run
+    // is written; also after a failed list, since the other pages and the index page are new.
+    AdvanceRefreshCounter(inOutput(intdat.refreshdatei));
   }
   if (failures > 0) {
     ctx.ui.ShowMessage(

@@ -15,9 +15,10 @@ using UploadHook = std::function<void()>;
 // Writes the list file of every marked entry; returns the number of lists that could not be written.
 int GenerateEntries(Context& ctx);
 
-// One generation run: companion files, index page, next pages, script file, the lists; on success the
-// refresh counter and info page again, the upload, and the generation counter + 1. On a failed list the
-// user is told and the run returns false with the counter unchanged. Expects a loaded competition.
+// One generation run: companion files, index page, next pages, script file, the lists, on success the info
+// page again, then the refresh counter one up; on success the upload and the generation counter + 1. On a
+// failed list the user is told and the run returns false with the generation counter unchanged. Expects a
+// loaded competition.
 bool GenerateAll(Context& ctx, const UploadHook& upload = {});
 
 // head followed by the lists of all marked entries in form 1 HTML, 2 text or 3 LaTeX, without their

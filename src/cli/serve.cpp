@@ -1,0 +1,133 @@
+// wexplakard-cli serve: the output folder for the browsers of hall screens, until SIGINT or SIGTERM.
+#include "cli/serve.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "cli/commands.hpp"
+#include "cli/terminal_ui.hpp"
+#include "core/actionlist/configuration.hpp"
+#include "core/competition/fixed_text.hpp"
+#include "core/platform/cp1252.hpp"
+#include "core/platform/files.hpp"
+
+namespace wex::cli {
+namespace {
+
+constexpr const char* kServeHelp =
+    "Usage: wexplakard-cli serve [--port N] [--bind ADDRESS]\n"
+    "\n"
+    "Serves the output folder of WexPlakard.kfg to web browsers, so that a screen in the hall (or any\n"
+    "computer on the club's network) shows the pages with their page change, scrolling and reload after\n"
+    "every generation run. Read only: the files directly in the output folder, to GET and HEAD requests;\n"
+    "no folder listing, no sub-folders. Refused requests are printed on standard error.\n"
+    "\n"
+    "  --port N          the TCP port, 8080 unless given (0: a free port of the system's choosing)\n"
+    "  --bind ADDRESS    the address to listen on, all IPv4 addresses of this computer unless given\n"
+    "                    (127.0.0.1: this computer only)\n"
+    "\n"
+    "Prints the addresses to open in a browser. Ends on Ctrl-C or SIGTERM. Settings and action list are\n"
+    "only read.\n"
+    "\n"
+    "Exit status: 0 when it ended on a signal, 1 when it could not start (a port in use, a missing output\n"
+    "folder), 2 for wrong usage.\n";
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestServeStop(int) { stopRequested = 1; }
+
+}  // namespace
+
+OptionTaken TakeServeOption(const std::vector<std::string>& args, std::size_t& i, ServeOptions& options,
+                            const char* command, std::ostream& err) {
+  const std::string& name = args[i];
+  if (name != "--port" && name != "--bind") return OptionTaken::No;
+  if (i + 1 >= args.size() || args[i + 1].empty()) {
+    err << "wexplakard-cli " << command << ": " << name << " needs a value\n";
+    return OptionTaken::Wrong;
+  }
+  const std::string& value = args[++i];
+  if (name == "--bind") {
+    options.bindAddress = value;
+    return OptionTaken::Yes;
+  }
+  char* end = nullptr;
+  const long port = std::strtol(value.c_str(), &end, 10);
+  if (end == value.c_str() || *end != '\0' || port < 0 || port > 65535) {
+    err << "wexplakard-cli " << command << ": --port takes a port number from 0 to 65535\n";
+    return OptionTaken::Wrong;
+  }
+  options.port = static_cast<int>(port);
+  return OptionTaken::Yes;
+}
+
+std::unique_ptr<platform::PageServer> StartServing(const _cnfdat& cnf, const ServeOptions& options,
+                                                   const char* command, std::ostream& out,
+                                                   std::ostream& err) {
+  platform::PageServerSettings settings;
+  settings.folder = std::string(FieldText(cnf.ausgabepfad));
+  settings.indexPage = std::string(FieldText(cnf.indexdatei));
+  settings.bindAddress = options.bindAddress;
+  settings.port = options.port;
+  auto server = platform::MakePageServer();
+  std::string error;
+  if (!server->Start(settings, error)) {
+    err << "wexplakard-cli " << command << ": " << Cp1252ToUtf8(error) << '\n';
+    return nullptr;
+  }
+  out << "Serving " << Cp1252ToUtf8(settings.folder) << " - open in a browser:\n";
+  for (const std::string& host : platform::ReachableHosts(options.bindAddress))
+    out << "  " << platform::PageUrl(host, server->Port(), settings.indexPage) << '\n';
+  out.flush();
+  return server;
+}
+
+void PrintRefusals(platform::PageServer& server, std::ostream& err) {
+  const std::vector<std::string> lines = server.TakeLog();
+  for (const std::string& line : lines) err << line << '\n';
+  if (!lines.empty()) err.flush();
+}
+
+int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ServeOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      out << kServeHelp;
+      return kExitOk;
+    }
+    const OptionTaken taken = TakeServeOption(args, i, options, "serve", err);
+    if (taken == OptionTaken::Yes) continue;
+    if (taken == OptionTaken::No) err << kServeHelp;
+    return kExitUsage;
+  }
+
+  // Only the settings are read: the end of a long-running server must not write back an action list that
+  // the desktop program may have changed in the meantime.
+  const platform::SystemPathText startDirectory = platform::CurrentDirectory();
+  if (!startDirectory.field) {
+    err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(startDirectory.refusal)) << '\n';
+    return kExitUsage;
+  }
+  _intdat intdat;
+  SetStartValues(intdat, *startDirectory.field);
+  _cnfdat cnf{};
+  if (!ReadConfiguration(cnf, intdat.konfigurationsdatei)) ApplyConfigurationDefaults(cnf, intdat);
+
+  stopRequested = 0;
+  std::signal(SIGINT, RequestServeStop);
+  std::signal(SIGTERM, RequestServeStop);
+  const auto server = StartServing(cnf, options, "serve", out, err);
+  if (!server) return kExitFailed;
+  while (stopRequested == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PrintRefusals(*server, err);
+  }
+  server->Stop();
+  PrintRefusals(*server, err);
+  err << "Webserver beendet\n";
+  return kExitOk;
+}
+
+}  // namespace wex::cli
