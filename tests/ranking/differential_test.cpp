@@ -252,7 +252,7 @@ TEST(linear_rankings, participation_team_table_and_lookups_equal_the_straightfor
     // Every lookup by number finds what a search from the start of the list finds.
     const HomeTeamIndex homeTeams(c);
     const ParticipantIndex participants(c);
-    const TeamMembers teamMembers(c);
+    const ParticipantGroups teamMembers = TeamMembers(c);
     for (int number = -3; number <= 40; ++number) {
       EXPECT_EQ(participants.Find(number), straightforward::FindParticipant(c, number)) << number;
       EXPECT_EQ(std::string(homeTeams.NameOf(number)), straightforward::TeamNameOf(c, number)) << number;

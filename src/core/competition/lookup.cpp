@@ -34,13 +34,14 @@ std::string_view HomeTeamIndex::NameOf(std::int32_t nummer) const {
   return team ? FieldText(team->name) : std::string_view();
 }
 
-TeamMembers::TeamMembers(const Competition& competition) {
+ParticipantGroups::ParticipantGroups(const Competition& competition,
+                                     std::int32_t (*numberOf)(const _ergdateilist&)) {
   // A counting sort by group keeps list order within every group.
   const auto& participants = competition.participants;
   std::vector<std::uint32_t> groupOf(participants.size());
   for (std::size_t i = 0; i < participants.size(); ++i) {
     const auto [it, added] =
-        group_.try_emplace(participants[i].stammmannschaft, static_cast<std::uint32_t>(begin_.size()));
+        group_.try_emplace(numberOf(participants[i]), static_cast<std::uint32_t>(begin_.size()));
     if (added) begin_.push_back(0);
     groupOf[i] = it->second;
     ++begin_[it->second];
@@ -54,8 +55,8 @@ TeamMembers::TeamMembers(const Competition& competition) {
   for (std::size_t i = 0; i < participants.size(); ++i) members_[next[groupOf[i]]++] = &participants[i];
 }
 
-std::span<const _ergdateilist* const> TeamMembers::Of(std::int32_t nummer) const {
-  const auto it = group_.find(nummer);
+std::span<const _ergdateilist* const> ParticipantGroups::Of(std::int32_t number) const {
+  const auto it = group_.find(number);
   if (it == group_.end()) return {};
   const std::uint32_t g = it->second;
   return std::span<const _ergdateilist* const>(members_.data() + begin_[g], begin_[g + 1] - begin_[g]);

@@ -54,16 +54,29 @@ class HomeTeamIndex {
   FirstByNumber byNumber_;
 };
 
-// The participants of every home-team number (their stammmannschaft), each group in list order.
-class TeamMembers {
+// The participants grouped by one of their numbers, each group in list order: by home-team number
+// (stammmannschaft) for the members of a team, by start number (tlnr) for every participant of a number.
+class ParticipantGroups {
  public:
-  explicit TeamMembers(const Competition& competition);
-  std::span<const _ergdateilist* const> Of(std::int32_t nummer) const;
+  // numberOf reads the number a participant is grouped by (the fields are packed: no member pointers).
+  ParticipantGroups(const Competition& competition, std::int32_t (*numberOf)(const _ergdateilist&));
+  std::span<const _ergdateilist* const> Of(std::int32_t number) const;
 
  private:
   std::unordered_map<std::int32_t, std::uint32_t> group_;  // number to its group
   std::vector<std::uint32_t> begin_;                       // per group, with one more entry for the end
   std::vector<const _ergdateilist*> members_;              // the groups one after the other
 };
+
+// The members of every home-team number.
+inline ParticipantGroups TeamMembers(const Competition& competition) {
+  return ParticipantGroups(competition,
+                           [](const _ergdateilist& p) -> std::int32_t { return p.stammmannschaft; });
+}
+
+// Every participant of a start number.
+inline ParticipantGroups ParticipantsByStartNumber(const Competition& competition) {
+  return ParticipantGroups(competition, [](const _ergdateilist& p) -> std::int32_t { return p.tlnr; });
+}
 
 }  // namespace wex

@@ -454,7 +454,7 @@ std::string ParticipationText(const Context& ctx, const _listdat& entry, const P
   out += "\r\n";
   out += "Beteiligungen Mannschaften:\r\n";
   const HomeTeamIndex homeTeams(ctx.competition);
-  const TeamMembers members(ctx.competition);
+  const ParticipantGroups members = TeamMembers(ctx.competition);
   for (const _mschbtlg& team : ctx.ranking.teamParticipation) {
     Appendf(out, "%s\t%5d\r\n", PadRight(std::string(homeTeams.NameOf(team.nummer)), 39).c_str(),
             team.anzahl);

@@ -55,7 +55,7 @@ std::vector<_tabelle_statistik> BuildTeamTable(const RankingState& state, const 
                                                bool mitSchuetzen) {
   std::vector<_tabelle_statistik> rows;
   const HomeTeamIndex homeTeams(competition);
-  const TeamMembers members(competition);
+  const ParticipantGroups members = TeamMembers(competition);
   for (const _mschbtlg& team : state.teamParticipation) {
     std::string name(homeTeams.NameOf(team.nummer));
     if (name.empty()) name = "--- keine Mannschaft ---";

@@ -131,7 +131,7 @@ void ComputeTeamRanking(RankingState& state, const Competition& competition, con
   // Without a selected target nobody has a value: no team could be listed.
   if (s.target < 0) return;
 
-  const TeamMembers members(competition);
+  const ParticipantGroups members = TeamMembers(competition);
   for (const _stammmannschaften& home : competition.homeTeams) {
     if (s.hostHandling == 1 && IsHostTeam(s, home.nummer)) continue;
     _mannschaft team;
