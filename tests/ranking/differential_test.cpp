@@ -253,15 +253,20 @@ TEST(linear_rankings, participation_team_table_and_lookups_equal_the_straightfor
     const HomeTeamIndex homeTeams(c);
     const ParticipantIndex participants(c);
     const ParticipantGroups teamMembers = TeamMembers(c);
+    const ParticipantGroups byStartNumber = ParticipantsByStartNumber(c);
     for (int number = -3; number <= 40; ++number) {
       EXPECT_EQ(participants.Find(number), straightforward::FindParticipant(c, number)) << number;
       EXPECT_EQ(std::string(homeTeams.NameOf(number)), straightforward::TeamNameOf(c, number)) << number;
       EXPECT_EQ(TeamNameOf(c, number), straightforward::TeamNameOf(c, number)) << number;
-      std::vector<const _ergdateilist*> expectedMembers;
-      for (const _ergdateilist& p : c.participants)
+      std::vector<const _ergdateilist*> expectedMembers, expectedNumbered;
+      for (const _ergdateilist& p : c.participants) {
         if (p.stammmannschaft == number) expectedMembers.push_back(&p);
+        if (p.tlnr == number) expectedNumbered.push_back(&p);
+      }
       const auto found = teamMembers.Of(number);
       EXPECT_EQ(std::vector<const _ergdateilist*>(found.begin(), found.end()), expectedMembers) << number;
+      const auto numbered = byStartNumber.Of(number);
+      EXPECT_EQ(std::vector<const _ergdateilist*>(numbered.begin(), numbered.end()), expectedNumbered) << number;
     }
     for (const _ergdateilist& p : c.participants) {
       const _stammmannschaften* team = homeTeams.Find(p.stammmannschaft);
