@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/tarvisco_writer.hpp"
+#include "sample/tarvisco_writer.hpp"
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/actionlist/new_entry.hpp"
@@ -100,14 +100,14 @@ std::string RawName(Dice& dice) {
   return name;
 }
 
-cli::CompetitionDescription BenchCompetition(int participants) {
-  cli::CompetitionDescription d;
+sample::CompetitionDescription BenchCompetition(int participants) {
+  sample::CompetitionDescription d;
   d.config = BenchConfig();
   const int teams = std::max(1, participants / kTeamSize);
   for (int i = 1; i <= teams; ++i) d.homeTeams.push_back({i, "SG Oberland " + std::to_string(i)});
   Dice dice(static_cast<std::uint64_t>(participants) * 7919u + 11u);
   for (int i = 0; i < participants; ++i) {
-    cli::ParticipantDescription p;
+    sample::ParticipantDescription p;
     p.tlnr = i + 1;
     p.rawName = RawName(dice);
     p.stammmannschaft = dice.Between(0, 19) == 0 ? 0 : dice.Between(1, teams);
@@ -213,16 +213,16 @@ struct Setup {
   fs::path start;
   fs::path data;
   fs::path output;
-  cli::DataSource source;
+  sample::DataSource source;
   int participants;
 };
 
-bool Prepare(Setup& s, const cli::CompetitionDescription& competition) {
+bool Prepare(Setup& s, const sample::CompetitionDescription& competition) {
   std::error_code ec;
   fs::remove_all(s.start, ec);
   fs::create_directories(s.data, ec);
   fs::create_directories(s.output, ec);
-  if (!cli::WriteTarviscoFolder(competition, s.data.string(), s.source)) return false;
+  if (!sample::WriteTarviscoFolder(competition, s.data.string(), s.source)) return false;
   _intdat intdat;
   SetStartValues(intdat, s.start.string());
   _cnfdat cnf{};
@@ -290,7 +290,7 @@ FloorResult Floor(const Setup& s, const fs::path& scratch) {
   const auto begin = std::chrono::steady_clock::now();
   const double cpuBegin = OwnCpuSeconds();
   std::size_t touched = 0;
-  if (s.source == cli::DataSource::Database) {
+  if (s.source == sample::DataSource::Database) {
     sqlite3* db = nullptr;
     sqlite3_open_v2((s.data / "tarvisco.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     for (const char* sql : {"SELECT * FROM Tln;", "SELECT * FROM TlnEergSerie;", "SELECT * FROM TlnMerg;",
@@ -376,7 +376,7 @@ int main(int argc, char** argv) {
   fs::path cli = WEX_CLI_PATH;
   fs::path dir = fs::temp_directory_path() / ("wexplakard-bench-" + std::to_string(getpid()));
   bool keep = false;
-  std::vector<cli::DataSource> sources = {cli::DataSource::Database, cli::DataSource::LegacyFiles};
+  std::vector<sample::DataSource> sources = {sample::DataSource::Database, sample::DataSource::LegacyFiles};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -387,8 +387,8 @@ int main(int argc, char** argv) {
     else if (a == "--sources" && hasValue) {
       const std::string list = argv[++i];
       sources.clear();
-      if (list.find("database") != std::string::npos) sources.push_back(cli::DataSource::Database);
-      if (list.find("legacy") != std::string::npos) sources.push_back(cli::DataSource::LegacyFiles);
+      if (list.find("database") != std::string::npos) sources.push_back(sample::DataSource::Database);
+      if (list.find("legacy") != std::string::npos) sources.push_back(sample::DataSource::LegacyFiles);
     } else if (a == "--cli" && hasValue)
       cli = argv[++i];
     else if (a == "--dir" && hasValue) {
@@ -402,10 +402,10 @@ int main(int argc, char** argv) {
   std::vector<Row> rows;
   bool failed = false;
   for (const auto source : sources) {
-    const char* sourceName = source == cli::DataSource::Database ? "database" : "legacy files";
+    const char* sourceName = source == sample::DataSource::Database ? "database" : "legacy files";
     for (const int n : sizes) {
       Setup s;
-      s.start = dir / ((source == cli::DataSource::Database ? "db-" : "legacy-") + std::to_string(n));
+      s.start = dir / ((source == sample::DataSource::Database ? "db-" : "legacy-") + std::to_string(n));
       s.data = s.start / "daten";
       s.output = s.start / "ausgabe";
       s.source = source;

@@ -17,6 +17,7 @@
 #include "core/output/individual_lists.hpp"
 #include "core/output/team_lists.hpp"
 #include "core/output/writers.hpp"
+#include "core/platform/cp1252.hpp"
 #include "fuzz_support.hpp"
 
 namespace {
@@ -45,9 +46,7 @@ void FillBytes(FuzzedDataProvider& in, void* where, std::size_t n) {
 
 void BuildConfig(FuzzedDataProvider& in, _wettbewerbskonfig& c) {
   std::memcpy(c.kennung, kConfigIdentification, sizeof kConfigIdentification);
-  SetFieldText(c.veranstalter,
-               "SG Gr\xF6"
-               "benried");
+  SetFieldText(c.veranstalter, "SG Gröbenried"_w);
   SetFieldText(c.wettbewerb1, "Rundenwettkampf");
   SetFieldText(c.zusatzfeld[0], "Jugend");
   for (int k = 0; k < 4; ++k) SetFieldText(c.klassen[k], "Klasse " + std::to_string(k));

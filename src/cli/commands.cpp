@@ -10,7 +10,6 @@
 #include "cli/settings_command.hpp"
 #include "cli/terminal_ui.hpp"
 #include "cli/watch.hpp"
-#include "core/competition/load.hpp"
 #include "core/context.hpp"
 #include "core/cycle/upload.hpp"
 #include "core/format.hpp"
@@ -101,7 +100,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     uploadOk =
         RunUpload(MakeUploadPlan(ctx.cnf, ctx.intdat, ctx.actions), view) == platform::MessageResult::Ok;
   };
-  const bool generated = session.Load() && GenerateAll(ctx, upload);
+  const bool generated = LoadCompetition(ctx) && GenerateAll(ctx, upload);
   if (generated) err << "Gen: " << ctx.intdat.generierungszaehler - 1 << '\n';
   return generated && uploadOk ? kExitOk : kExitFailed;
 }
@@ -144,11 +143,11 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kExitOk;
   }
   std::string folder;
-  DataSource source = DataSource::LegacyFiles;
+  sample::DataSource source = sample::DataSource::LegacyFiles;
   bool hall = false;
   for (const auto& a : args) {
     if (a == "--database")
-      source = DataSource::Database;
+      source = sample::DataSource::Database;
     else if (a == "--hall")
       hall = true;
     else if (!a.empty() && a[0] != '-' && folder.empty())

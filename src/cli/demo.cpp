@@ -132,8 +132,8 @@ int Divider(Dice& dice) {
 
 }  // namespace
 
-CompetitionDescription DemoCompetition() {
-  CompetitionDescription d;
+sample::CompetitionDescription DemoCompetition() {
+  sample::CompetitionDescription d;
   d.config = DemoConfig();
   d.homeTeams = {{1, "SG Edelweiß Oberau I"_w}, {2, "SG Edelweiß Oberau II"_w},
                  {3, "SV Almrausch Unterau"},   {4, "Schützenverein Tell Kirchdorf"_w},
@@ -147,7 +147,7 @@ CompetitionDescription DemoCompetition() {
   Dice dice(20261212);
   for (int i = 0; i < kPeople; ++i) {
     const Person& person = People()[static_cast<std::size_t>(i)];
-    ParticipantDescription p;
+    sample::ParticipantDescription p;
     p.tlnr = i + 1;
     p.rawName = person.raw;
     p.stammmannschaft = teamOf[i];
@@ -208,17 +208,18 @@ _listdat DemoEntry(const ActionList& list, const _wettbewerbskonfig& k, const _c
 
 }  // namespace
 
-bool CreateDemo(const std::string& root, DataSource source, std::string& error, bool hallStyleSheet) {
+bool CreateDemo(const std::string& root, sample::DataSource source, std::string& error, bool hallStyleSheet) {
   const std::string data = platform::JoinPath(root, "daten");
   const std::string output = platform::JoinPath(root, "ausgabe");
   if (!platform::CreateFolders(data) || !platform::CreateFolders(output)) {
     error = "Ordner " + root + " kann nicht angelegt werden";
     return false;
   }
-  if (source == DataSource::LegacyFiles) platform::RemoveFile(platform::JoinPath(data, "tarvisco.db"));
+  if (source == sample::DataSource::LegacyFiles)
+    platform::RemoveFile(platform::JoinPath(data, "tarvisco.db"));
 
-  const CompetitionDescription competition = DemoCompetition();
-  if (!WriteTarviscoFolder(competition, data, source)) {
+  const sample::CompetitionDescription competition = DemoCompetition();
+  if (!sample::WriteTarviscoFolder(competition, data, source)) {
     error = "Wettbewerbsdaten in " + data + " konnten nicht geschrieben werden";
     return false;
   }

@@ -11,6 +11,7 @@
 #include "core/platform/files.hpp"
 #include "core/platform/paths.hpp"
 #include "core/print/printout.hpp"
+#include "core/program.hpp"
 #if defined(WEX_QT_PRINT)
 #include "ui/platform/qt_pdf_printer.hpp"
 #endif
@@ -66,6 +67,7 @@ int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   }
 
   Session session(err);
+  if (!session.started()) return kExitUsage;
   Context& ctx = *session.ctx;
   if (CountMarkedEntries(ctx.actions) == 0) {
     ctx.ui.ShowMessage(kNothingToPrintMessage, "Meldung", platform::MessageIcon::Information,
@@ -73,7 +75,7 @@ int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     return kExitFailed;
   }
   // The job is named after the competition, as the print dialog names it; printing loads it afresh.
-  if (!session.Load()) return kExitFailed;
+  if (!LoadCompetition(ctx)) return kExitFailed;
   const std::string title = PrintJobTitle(ctx.competition.config);
 
   bool printed = false;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/competition/load.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
 #include "core/platform/paths.hpp"
@@ -43,11 +42,6 @@ std::optional<std::string> FieldFromArgument(const std::string& argument, bool a
   auto field = platform::FieldFromPath(path);
   if (!field) err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(platform::PathRefusedMessage(path))) << '\n';
   return field;
-}
-
-bool Session::Load() {
-  return LoadCompetitionData(ctx->competition, ui, std::string(FieldText(ctx->cnf.datenpfad)),
-                             ctx->cnf.vorname_vor_nachname != 0, ctx->waits);
 }
 
 void TerminalUploadView::ShowUploadError(const std::string& message, const std::string& caption, int) {

@@ -28,9 +28,6 @@ struct Session {
 
   bool started() const { return started_; }
 
-  // LoadCompetitionData with the data folder and name order of the settings.
-  bool Load();
-
   TerminalUserInterface ui;
   std::unique_ptr<platform::Clock> clock;
   std::unique_ptr<Context> ctx;

@@ -46,6 +46,6 @@ std::unique_ptr<TForm1> DesktopProgram::CreateMainWindow() {
   return window;
 }
 
-void DesktopProgram::End() { EndProgram(ctx, start); }
+void DesktopProgram::End() { EndProgram(ctx, start, UnreadFiles::BackUpWhenChanged); }
 
 }  // namespace wex::ui

@@ -4,20 +4,16 @@
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
 #include "ui/info_dialog.hpp"
+#include "ui/list_entry_dialog.hpp"
 #include "ui/platform/qt_print_dialog.hpp"
 #include "ui/protocol_dialog.hpp"
 #include "ui/settings_dialog.hpp"
 
 namespace wex::ui {
 
-void QtMainWindowDialogs::ShowMissing(const char* dialog) {
-  services_.ctx.ui.ShowMessage(Sprintf("%s ist in dieser Ausgabe noch nicht enthalten."_w, dialog), "Meldung",
-                               platform::MessageIcon::Information, platform::MessageButtons::Ok);
-}
-
-bool QtMainWindowDialogs::EditListEntry(bool) {
-  ShowMissing("Der Dialog \"Eigenschaften des Listeneintrags bearbeiten\"");
-  return false;
+bool QtMainWindowDialogs::EditListEntry(bool newEntry) {
+  TWexGListenDlg dialog(services_.ctx, services_.fileDialogs, services_.help, newEntry, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QtMainWindowDialogs::~QtMainWindowDialogs() { delete settings_.data(); }

@@ -41,9 +41,6 @@ class QtMainWindowDialogs final : public forms::MainWindowDialogs {
   bool PrintMarkedEntries(const std::string& jobTitle) override;
 
  private:
-  // Stands in for a dialog this build does not have yet.
-  void ShowMissing(const char* dialog);
-
   DialogServices services_;
   QPointer<QWidget> parent_;
   QPointer<TWexGEinstellungenDlg> settings_;

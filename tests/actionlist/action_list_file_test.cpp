@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/platform/cp1252.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
@@ -20,30 +21,14 @@ using platform::MessageIcon;
 using platform::MessageResult;
 
 const std::string kHeader = "Aktionliste für WexPlakard.exe von Gröbenfalter V0505"_w;
-const std::string kErrorText =
-    "Fehler beim Erstellen der Datei\nPfad pr\xFC"
-    "fen!";
+const std::string kErrorText = "Fehler beim Erstellen der Datei\nPfad prüfen!"_w;
 
 // An entry whose every byte, the uninterpreted ones included, depends on its position and the seed.
-_listdat PatternEntry(int seed) {
-  _listdat entry;
-  auto* bytes = reinterpret_cast<unsigned char*>(&entry);
-  for (std::size_t i = 0; i < sizeof entry; ++i)
-    bytes[i] = static_cast<unsigned char>((i * 13 + static_cast<std::size_t>(seed) * 31) % 256);
-  return entry;
-}
-
-std::string Bytes(const _listdat& entry) {
-  return std::string(reinterpret_cast<const char*>(&entry), sizeof entry);
-}
+_listdat PatternEntry(int seed) { return test::PatternRecord<_listdat>(seed); }
 
 std::string HeaderField(const std::string& text) { return text + std::string(64 - text.size(), '\0'); }
 
-std::string Count(std::int32_t n) {
-  const auto u = static_cast<std::uint32_t>(n);
-  return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-          static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
-}
+std::string Count(std::int32_t n) { return test::LittleEndian(n, 4); }
 
 ActionList ListOf(std::initializer_list<int> seeds) {
   ActionList list;
@@ -54,7 +39,8 @@ ActionList ListOf(std::initializer_list<int> seeds) {
 void ExpectEntries(const ActionList& list, std::initializer_list<int> seeds) {
   ASSERT_EQ(list.entries.size(), seeds.size());
   std::size_t i = 0;
-  for (int s : seeds) EXPECT_EQ(Bytes(list.entries[i++]), Bytes(PatternEntry(s))) << "entry " << i - 1;
+  for (int s : seeds)
+    EXPECT_EQ(test::Bytes(list.entries[i++]), test::Bytes(PatternEntry(s))) << "entry " << i - 1;
 }
 
 TEST(action_list_file, empty_list_is_68_bytes_and_reads_back_empty) {
@@ -72,8 +58,8 @@ TEST(action_list_file, three_entries_are_written_as_record_images_and_appended_w
   test::TempDir dir;
   const auto path = (dir / "Plakard.plk").string();
   ASSERT_TRUE(WriteActionList(ListOf({1, 2, 3}), kHeader, path));
-  EXPECT_EQ(test::ReadAll(path), HeaderField(kHeader) + Count(3) + Bytes(PatternEntry(1)) +
-                                     Bytes(PatternEntry(2)) + Bytes(PatternEntry(3)));
+  EXPECT_EQ(test::ReadAll(path), HeaderField(kHeader) + Count(3) + test::Bytes(PatternEntry(1)) +
+                                     test::Bytes(PatternEntry(2)) + test::Bytes(PatternEntry(3)));
   EXPECT_EQ(fs::file_size(path), 47297u);
 
   ActionList read = ListOf({9});
@@ -86,31 +72,41 @@ TEST(action_list_file, foreign_header_is_refused_and_nothing_appended) {
   const auto path = dir / "fremd.plk";
   std::string foreign = kHeader;
   foreign.back() = '6';
-  test::WriteAll(path, HeaderField(foreign) + Count(1) + Bytes(PatternEntry(1)));
+  test::WriteAll(path, HeaderField(foreign) + Count(1) + test::Bytes(PatternEntry(1)));
 
   ActionList list = ListOf({7});
-  EXPECT_FALSE(ReadActionList(list, kHeader, path.string()));
-  EXPECT_FALSE(ReadActionList(list, kHeader, (dir / "missing.plk").string()));
+  ActionListFileState state = ActionListFileState::Complete;
+  EXPECT_FALSE(ReadActionList(list, kHeader, path.string(), &state));
+  EXPECT_EQ(state, ActionListFileState::ForeignHeader);
+  for (const char* unreadable : {"missing.plk", ""}) {  // no file, and the folder itself
+    EXPECT_FALSE(ReadActionList(list, kHeader, test::Field(dir / unreadable), &state));
+    EXPECT_EQ(state, ActionListFileState::CannotOpen) << unreadable;
+  }
   ExpectEntries(list, {7});
 }
 
-TEST(action_list_file, cut_file_and_absurd_counts_keep_only_complete_records) {
-  const std::string half = Bytes(PatternEntry(3)).substr(0, 1000);
-  const std::string two = Bytes(PatternEntry(1)) + Bytes(PatternEntry(2));
+TEST(action_list_file, only_complete_records_are_read_and_only_an_exact_file_counts_as_complete) {
+  const std::string half = test::Bytes(PatternEntry(3)).substr(0, 1000);
+  const std::string two = test::Bytes(PatternEntry(1)) + test::Bytes(PatternEntry(2));
+  using enum ActionListFileState;
   struct Case {
     const char* what;
     std::string body;  // after the header field
     std::size_t entries;
+    ActionListFileState state;
   };
   const Case cases[] = {
-      {"count 3, two records and part of the third", Count(3) + two + half, 2},
-      {"count larger than the file can hold", Count(0x7FFFFFFF) + two, 2},
-      {"negative count", Count(-1) + two, 0},
-      {"lowest count", Count(INT32_MIN) + two, 0},
-      {"count 2, only part of the first record", Count(2) + half, 0},
-      {"header without count", "", 0},
-      {"half a count", std::string("\x01\x00", 2), 0},
-      {"count 1, more records than announced", Count(1) + two, 1},
+      {"count 2, two records", Count(2) + two, 2, Complete},
+      {"count 0, nothing else", Count(0), 0, Complete},
+      {"count 3, two records and part of the third", Count(3) + two + half, 2, Cut},
+      {"count larger than the file can hold", Count(0x7FFFFFFF) + two, 2, Cut},
+      {"negative count", Count(-1) + two, 0, Cut},
+      {"lowest count", Count(INT32_MIN) + two, 0, Cut},
+      {"count 2, only part of the first record", Count(2) + half, 0, Cut},
+      {"header without count", "", 0, Cut},
+      {"half a count", std::string("\x01\x00", 2), 0, Cut},
+      {"count 1, more records than announced", Count(1) + two, 1, Cut},
+      {"count 2, two records and bytes after them", Count(2) + two + "x", 2, Cut},
   };
   test::TempDir dir;
   for (const Case& c : cases) {
@@ -118,10 +114,12 @@ TEST(action_list_file, cut_file_and_absurd_counts_keep_only_complete_records) {
     const auto path = dir / "cut.plk";
     test::WriteAll(path, HeaderField(kHeader) + c.body);
     ActionList list;
-    EXPECT_TRUE(ReadActionList(list, kHeader, path.string()));
+    ActionListFileState state = CannotOpen;
+    EXPECT_TRUE(ReadActionList(list, kHeader, path.string(), &state));
+    EXPECT_EQ(state, c.state);
     ASSERT_EQ(list.entries.size(), c.entries);
     for (std::size_t i = 0; i < c.entries; ++i)
-      EXPECT_EQ(Bytes(list.entries[i]), Bytes(PatternEntry(static_cast<int>(i) + 1)));
+      EXPECT_EQ(test::Bytes(list.entries[i]), test::Bytes(PatternEntry(static_cast<int>(i) + 1)));
   }
 }
 
@@ -131,7 +129,7 @@ TEST(action_list_file, read_only_working_file_is_made_writable_and_overwritten) 
   test::WriteAll(path, "old");
   fs::permissions(path, fs::perms::owner_read);
   ASSERT_TRUE(WriteActionList(ListOf({4}), kHeader, path.string()));
-  EXPECT_EQ(test::ReadAll(path), HeaderField(kHeader) + Count(1) + Bytes(PatternEntry(4)));
+  EXPECT_EQ(test::ReadAll(path), HeaderField(kHeader) + Count(1) + test::Bytes(PatternEntry(4)));
 
   EXPECT_FALSE(WriteActionList(ListOf({4}), kHeader, (dir / "missing" / "Plakard.plk").string()));
 }
@@ -153,11 +151,9 @@ TEST(action_list, structural_changes_move_whole_records) {
 }
 
 const std::string kNewQuestion =
-    "Achtung \n mit dem Erstellen einer neuen Liste\nwerden alle bisherigen Eintr\xE4ge "
-    "gel\xF6scht!\nFortfahren ?";
+    "Achtung \n mit dem Erstellen einer neuen Liste\nwerden alle bisherigen Einträge gelöscht!\nFortfahren ?"_w;
 const std::string kOpenQuestion =
-    "Achtung \n mit dem \xD6"
-    "ffnen der gew\xE4hlten Liste\nwerden alle bisherigen Eintr\xE4ge gel\xF6scht!\nFortfahren ?";
+    "Achtung \n mit dem Öffnen der gewählten Liste\nwerden alle bisherigen Einträge gelöscht!\nFortfahren ?"_w;
 
 void ExpectQuestion(const test::RecordingUserInterface::Message& m, const std::string& text) {
   EXPECT_EQ(m.text, text);
@@ -217,7 +213,7 @@ TEST(open_action_list, header_differing_in_its_last_digit_is_reported_and_the_li
   const auto path = dir / "alt.plk";
   std::string foreign = kHeader;
   foreign.back() = '4';
-  test::WriteAll(path, HeaderField(foreign) + Count(1) + Bytes(PatternEntry(8)));
+  test::WriteAll(path, HeaderField(foreign) + Count(1) + test::Bytes(PatternEntry(8)));
   test::RecordingUserInterface ui;
   ActionList list = ListOf({1, 2});
 
@@ -251,7 +247,7 @@ TEST(save_action_list_as, writes_the_file_without_message) {
   test::RecordingUserInterface ui;
   EXPECT_TRUE(SaveActionListAs(ListOf({1, 2}), ui, kHeader, path));
   EXPECT_EQ(test::ReadAll(path),
-            HeaderField(kHeader) + Count(2) + Bytes(PatternEntry(1)) + Bytes(PatternEntry(2)));
+            HeaderField(kHeader) + Count(2) + test::Bytes(PatternEntry(1)) + test::Bytes(PatternEntry(2)));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.busyBegins, 1);
   EXPECT_EQ(ui.busyEnds, 1);

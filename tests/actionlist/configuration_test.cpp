@@ -9,6 +9,7 @@
 
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
@@ -16,39 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const _cnfdat& cnf) { return std::string(reinterpret_cast<const char*>(&cnf), sizeof cnf); }
-
-// Every byte different from its neighbours, so a shifted or dropped byte shows.
-std::string PatternBytes(std::size_t size, int seed) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i)
-    bytes[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(seed)) % 251 + 1);
-  return bytes;
-}
-
-// Puts a NUL-terminated text at offset; the bytes after its NUL stay.
-void PutText(std::string& bytes, std::size_t offset, const std::string& text) {
-  bytes.replace(offset, text.size() + 1, text + '\0');
-}
-
-void PutInt32(std::string& bytes, std::size_t offset, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes[offset + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFFu);
-}
-
 // The listed defaults written over the given record image, by their file offsets.
 std::string WithDefaults(std::string bytes, const std::string& startDirectory) {
-  PutText(bytes, 0, "WexPlakard_CnfDat_V0505");
-  PutInt32(bytes, 156, 60);
-  PutText(bytes, 160, startDirectory);
-  PutText(bytes, 668, startDirectory);
-  PutText(bytes, 1168, "WexIndex.html");
+  test::PutText(bytes, 0, "WexPlakard_CnfDat_V0505");
+  test::PutInt(bytes, 156, 60, 4);
+  test::PutText(bytes, 160, startDirectory);
+  test::PutText(bytes, 668, startDirectory);
+  test::PutText(bytes, 1168, "WexIndex.html");
   bytes[1268] = 0;
   bytes[1269] = 1;
-  PutText(bytes, 1270, "");
+  test::PutText(bytes, 1270, "");
   bytes[1720] = 0;
   bytes[1780] = 0;
-  PutText(bytes, 1728, "Plakard 1");
+  test::PutText(bytes, 1728, "Plakard 1");
   return bytes;
 }
 
@@ -62,9 +43,7 @@ TEST(start_values, files_lie_in_the_start_directory_and_the_counters_start_at_on
   EXPECT_EQ(intdat.konfigurationsdatei, platform::JoinPath("/srv/wex", "WexPlakard.kfg"));
   EXPECT_EQ(intdat.hilfedatei, platform::JoinPath("/srv/wex", "WexPlakard.chm"));
   EXPECT_EQ(intdat.letzte_liste, platform::JoinPath("/srv/wex", "Plakard.plk"));
-  EXPECT_EQ(intdat.listenkennung,
-            "Aktionliste f\xFCr WexPlakard.exe von Gr\xF6"
-            "benfalter V0505");
+  EXPECT_EQ(intdat.listenkennung, "Aktionliste für WexPlakard.exe von Gröbenfalter V0505"_w);
   EXPECT_EQ(intdat.scriptdatei, "Plakard.js");
   EXPECT_EQ(intdat.refreshdatei, "Refreshindex.txt");
   EXPECT_EQ(intdat.infoseite, "groebenfalter.html");
@@ -81,12 +60,12 @@ TEST(configuration, missing_file_gets_the_defaults_and_is_written_with_2932_byte
   _cnfdat cnf{};
 
   EXPECT_FALSE(ReadConfiguration(cnf, intdat.konfigurationsdatei));
-  EXPECT_EQ(Bytes(cnf), std::string(sizeof cnf, '\0'));
+  EXPECT_EQ(test::Bytes(cnf), std::string(sizeof cnf, '\0'));
   ApplyConfigurationDefaults(cnf, intdat);
-  EXPECT_EQ(Bytes(cnf), WithDefaults(std::string(sizeof cnf, '\0'), dir.str()));
+  EXPECT_EQ(test::Bytes(cnf), WithDefaults(std::string(sizeof cnf, '\0'), dir.str()));
 
   ASSERT_TRUE(WriteConfiguration(cnf, intdat.konfigurationsdatei));
-  EXPECT_EQ(test::ReadAll(intdat.konfigurationsdatei), Bytes(cnf));
+  EXPECT_EQ(test::ReadAll(intdat.konfigurationsdatei), test::Bytes(cnf));
   EXPECT_EQ(fs::file_size(intdat.konfigurationsdatei), 2932u);
 }
 
@@ -94,19 +73,19 @@ TEST(configuration, foreign_kennung_leaves_the_file_bytes_in_every_field_without
   test::TempDir dir;
   _intdat intdat;
   SetStartValues(intdat, dir.str());
-  std::string file = PatternBytes(sizeof(_cnfdat), 3);
-  PutText(file, 0, "WexPlakard_CnfDat_V0404");
-  PutText(file, 1840, "schuetzenmeister");  // upload_benutzer
-  PutText(file, 1900, "ftp.example.org");   // upload_server
-  PutInt32(file, 1724, 7);                  // wechselzeit
-  file[2430] = 1;                           // upload_aktiv
+  std::string file = test::PatternBytes(sizeof(_cnfdat), 3);
+  test::PutText(file, 0, "WexPlakard_CnfDat_V0404");
+  test::PutText(file, 1840, "schuetzenmeister");  // upload_benutzer
+  test::PutText(file, 1900, "ftp.example.org");   // upload_server
+  test::PutInt(file, 1724, 7, 4);                 // wechselzeit
+  file[2430] = 1;                                 // upload_aktiv
   test::WriteAll(dir / "WexPlakard.kfg", file);
 
   _cnfdat cnf{};
   EXPECT_FALSE(ReadConfiguration(cnf, intdat.konfigurationsdatei));
-  EXPECT_EQ(Bytes(cnf), file);
+  EXPECT_EQ(test::Bytes(cnf), file);
   ApplyConfigurationDefaults(cnf, intdat);
-  EXPECT_EQ(Bytes(cnf), WithDefaults(file, dir.str()));
+  EXPECT_EQ(test::Bytes(cnf), WithDefaults(file, dir.str()));
   EXPECT_EQ(std::string(cnf.upload_benutzer), "schuetzenmeister");
   EXPECT_EQ(cnf.wechselzeit, 7);
   EXPECT_EQ(cnf.upload_aktiv, 1);
@@ -115,29 +94,29 @@ TEST(configuration, foreign_kennung_leaves_the_file_bytes_in_every_field_without
 TEST(configuration, short_file_fills_only_its_leading_bytes_and_extra_bytes_are_ignored) {
   test::TempDir dir;
   const auto path = (dir / "WexPlakard.kfg").string();
-  const std::string before = PatternBytes(sizeof(_cnfdat), 11);
+  const std::string before = test::PatternBytes(sizeof(_cnfdat), 11);
 
-  std::string shortFile = PatternBytes(200, 5);
-  PutText(shortFile, 0, "WexPlakard_CnfDat_V0505");
+  std::string shortFile = test::PatternBytes(200, 5);
+  test::PutText(shortFile, 0, "WexPlakard_CnfDat_V0505");
   test::WriteAll(path, shortFile);
   _cnfdat cnf;
   std::memcpy(&cnf, before.data(), sizeof cnf);
   EXPECT_TRUE(ReadConfiguration(cnf, path));
-  EXPECT_EQ(Bytes(cnf), shortFile + before.substr(200));
+  EXPECT_EQ(test::Bytes(cnf), shortFile + before.substr(200));
 
-  std::string longFile = PatternBytes(sizeof(_cnfdat) + 100, 9);
-  PutText(longFile, 0, "WexPlakard_CnfDat_V0505");
+  std::string longFile = test::PatternBytes(sizeof(_cnfdat) + 100, 9);
+  test::PutText(longFile, 0, "WexPlakard_CnfDat_V0505");
   test::WriteAll(path, longFile);
   EXPECT_TRUE(ReadConfiguration(cnf, path));
-  EXPECT_EQ(Bytes(cnf), longFile.substr(0, sizeof cnf));
+  EXPECT_EQ(test::Bytes(cnf), longFile.substr(0, sizeof cnf));
 }
 
 TEST(configuration, round_trip_keeps_every_byte_including_the_uninterpreted_ones) {
   test::TempDir dir;
   const auto path = (dir / "WexPlakard.kfg").string();
-  std::string image = PatternBytes(sizeof(_cnfdat), 1);
-  PutText(image, 0, "WexPlakard_CnfDat_V0505");
-  PutInt32(image, 156, 300);
+  std::string image = test::PatternBytes(sizeof(_cnfdat), 1);
+  test::PutText(image, 0, "WexPlakard_CnfDat_V0505");
+  test::PutInt(image, 156, 300, 4);
   _cnfdat written;
   std::memcpy(&written, image.data(), sizeof written);
 
@@ -145,7 +124,7 @@ TEST(configuration, round_trip_keeps_every_byte_including_the_uninterpreted_ones
   EXPECT_EQ(test::ReadAll(path), image);
   _cnfdat read{};
   EXPECT_TRUE(ReadConfiguration(read, path));
-  EXPECT_EQ(Bytes(read), image);
+  EXPECT_EQ(test::Bytes(read), image);
   EXPECT_EQ(read.timer_sekunden, 300);  // seconds: the settings dialog shows 5 minutes
 }
 
@@ -160,7 +139,7 @@ TEST(configuration, read_only_file_is_made_writable_and_overwritten) {
   ApplyConfigurationDefaults(cnf, intdat);
 
   ASSERT_TRUE(WriteConfiguration(cnf, path.string()));
-  EXPECT_EQ(test::ReadAll(path), Bytes(cnf));
+  EXPECT_EQ(test::ReadAll(path), test::Bytes(cnf));
   EXPECT_NE(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 

@@ -10,6 +10,7 @@
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "support/bytes.hpp"
 
 namespace wex {
 namespace {
@@ -38,26 +39,12 @@ _cnfdat SampleCnf() {
   return cnf;
 }
 
-std::string Bytes(const _listdat& entry) {
-  return std::string(reinterpret_cast<const char*>(&entry), sizeof entry);
-}
-
-void PutText(std::string& bytes, std::size_t offset, const std::string& text) {
-  bytes.replace(offset, text.size() + 1, text + '\0');
-}
-
-void PutInt(std::string& bytes, std::size_t offset, int value, int width) {
-  for (int i = 0; i < width; ++i)
-    bytes[offset + static_cast<std::size_t>(i)] =
-        static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFFu);
-}
-
 // The whole record of a first entry, laid out by file offsets.
 std::string ExpectedFirstEntry(const _wettbewerbskonfig& config) {
   std::string b(15743, '\0');
-  PutText(b, 0, "Ergebnisse aller Scheiben, ");
-  PutText(b, 350, "alle Klassen");
-  PutText(b, 900, platform::JoinPath("/srv/aushang", "WexErg1.html"));
+  test::PutText(b, 0, "Ergebnisse aller Scheiben, ");
+  test::PutText(b, 350, "alle Klassen");
+  test::PutText(b, 900, platform::JoinPath("/srv/aushang", "WexErg1.html"));
   b[1398] = 1;  // tln_ohne_ergebnis
   b[1401] = 1;  // scheibe_gewaehlt: target 0 only
   b[1451] = 1;  // scheibenliste_auswahl: target 0 and the named targets
@@ -70,28 +57,28 @@ std::string ExpectedFirstEntry(const _wettbewerbskonfig& config) {
   b[1518] = 1;  // markiert
   b.replace(1519, 7900, reinterpret_cast<const char*>(&config.ew_vorgaben), 7900);
   b.replace(9419, 6240, reinterpret_cast<const char*>(&config.mw_vorgaben), 6240);
-  PutInt(b, 15666, 200, 2);
+  test::PutInt(b, 15666, 200, 2);
   b[15671] = 1;  // btlg_mannschaften
   b[15672] = 1;  // btlg_startnr
-  PutInt(b, 15674, 50, 4);
-  PutInt(b, 15678, 100, 4);
-  PutInt(b, 15682, 200, 4);
+  test::PutInt(b, 15674, 50, 4);
+  test::PutInt(b, 15678, 100, 4);
+  test::PutInt(b, 15682, 200, 4);
   b[15686] = 1;
-  PutInt(b, 15687, 20, 4);
-  PutInt(b, 15692, 50, 4);
+  test::PutInt(b, 15687, 20, 4);
+  test::PutInt(b, 15692, 50, 4);
   b[15704] = 1;
-  PutInt(b, 15710, 50, 4);
+  test::PutInt(b, 15710, 50, 4);
   b[15722] = 1;
-  PutInt(b, 15729, 10, 4);
+  test::PutInt(b, 15729, 10, 4);
   b[15733] = 1;
-  PutInt(b, 15735, 1, 4);
-  PutInt(b, 15739, 10, 4);
+  test::PutInt(b, 15735, 1, 4);
+  test::PutInt(b, 15739, 10, 4);
   return b;
 }
 
 TEST(new_entry, first_entry_of_an_empty_list_is_byte_exact) {
   const auto config = SampleConfig();
-  EXPECT_EQ(Bytes(MakeNewEntry(ActionList{}, config, SampleCnf())), ExpectedFirstEntry(config));
+  EXPECT_EQ(test::Bytes(MakeNewEntry(ActionList{}, config, SampleCnf())), ExpectedFirstEntry(config));
 }
 
 TEST(new_entry, kind_class_selection_file_name_and_texts_follow_the_list_length) {

@@ -11,6 +11,7 @@
 
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
+#include "core/platform/cp1252.hpp"
 #include "support/cli_runner.hpp"
 #include "support/fakes.hpp"
 #include "support/ftp_server.hpp"
@@ -70,7 +71,7 @@ TEST(cli, export_writes_the_complete_output_in_the_form_of_the_extension) {
   };
   const Case cases[] = {
       {"gesamt.html", "<!DOCTYPE HTML", "</html>\r\n"},
-      {"gesamt.txt", "Sch\xFCtzengesellschaft", "(www.groebenfalter.de)"},
+      {"gesamt.txt", "Schützengesellschaft"_w, "(www.groebenfalter.de)"},
       {"gesamt.tex", "\\documentclass", "\\end{document}"},
   };
   for (const Case& c : cases) {
@@ -82,6 +83,65 @@ TEST(cli, export_writes_the_complete_output_in_the_form_of_the_extension) {
     EXPECT_TRUE(text.size() > 1000 && text.ends_with(c.ends)) << c.file;
   }
   EXPECT_EQ(test::RunCli(dir / "d", {"export", "gesamt.pdf"}).status, 2);
+}
+
+TEST(cli, paths_with_umlauts_reach_the_file_system_as_their_characters) {
+  test::TempDir dir;
+  ASSERT_EQ(test::RunCli(dir.path(), {"demo", "Prüf"}).status, 0);
+  const fs::path demo = dir.path() / u8"Prüf";
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"Prüf"});
+
+  // The settings hold the folders as Windows-1252 text, and what shows them converts them back.
+  _cnfdat cnf{};
+  ASSERT_TRUE(ReadConfiguration(cnf, test::Field(demo / "WexPlakard.kfg")));
+  EXPECT_EQ(std::string(FieldText(cnf.datenpfad)), dir.str() + "/Prüf/daten"_w);
+  EXPECT_EQ(std::string(FieldText(cnf.ausgabepfad)), dir.str() + "/Prüf/ausgabe"_w);
+  EXPECT_EQ(std::string(FieldText(cnf.css_datei)), dir.str() + "/Prüf/WexStandard.css"_w);
+
+  const auto generated = test::RunCli(demo, {"generate"});
+  EXPECT_EQ(generated.status, 0) << generated.err;
+  EXPECT_TRUE(fs::exists(demo / "ausgabe" / "WexIndex.html"));
+  EXPECT_TRUE(fs::exists(demo / "ausgabe" / "WexStandard.css"));
+
+  // A file name from the command line keeps its characters, and the message shows them.
+  const auto exported = test::RunCli(demo, {"export", "Schützen.txt"});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_TRUE(fs::exists(demo / u8"Schützen.txt"));
+  EXPECT_EQ(exported.err, "Meldung: Datei Schützen.txt erfolgreich gespeichert!\n");
+  const std::string absolute = (demo / u8"Königsschießen.html").string();
+  const auto inFolder = test::RunCli(demo, {"export", absolute});
+  EXPECT_EQ(inFolder.status, 0) << inFolder.err;
+  EXPECT_EQ(inFolder.err, "Meldung: Datei " + absolute + " erfolgreich gespeichert!\n");
+  ASSERT_TRUE(ReadConfiguration(cnf, test::Field(demo / "WexPlakard.kfg")));
+  EXPECT_EQ(std::string(FieldText(cnf.export_verzeichnis)), dir.str() + "/Prüf/"_w);
+}
+
+TEST(cli, paths_that_windows_1252_cannot_hold_are_refused_and_nothing_is_written) {
+  test::TempDir dir;
+  const std::string refusal =
+      "enthält Zeichen, die WexPlakard nicht speichern kann! Bitte einen anderen Namen wählen.";
+
+  const auto demo = test::RunCli(dir.path(), {"demo", "Łódź"});
+  EXPECT_EQ(demo.status, 2);
+  EXPECT_EQ(demo.err, "wexplakard-cli: Der Pfad " + dir.str() + "/?ód? " + refusal + "\n");
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+
+  const fs::path foreign = dir.path() / u8"Łódź";
+  fs::create_directory(foreign);
+  for (const char* command : {"generate", "watch"}) {
+    const auto r = test::RunCli(foreign, {command});
+    EXPECT_EQ(r.status, 2) << command;
+    EXPECT_EQ(r.err, "wexplakard-cli: Der Pfad " + dir.str() + "/?ód? " + refusal + "\n") << command;
+  }
+  EXPECT_TRUE(fs::is_empty(foreign));
+
+  // The name is refused before the program starts: not even the protocol line is written.
+  ASSERT_EQ(test::RunCli(dir.path(), {"demo", "d"}).status, 0);
+  const auto exported = test::RunCli(dir / "d", {"export", "Łódź.txt"});
+  EXPECT_EQ(exported.status, 2);
+  EXPECT_EQ(exported.err, "wexplakard-cli: Der Pfad ?ód?.txt " + refusal + "\n");
+  EXPECT_FALSE(fs::exists(dir / "d" / u8"Łódź.txt"));
+  EXPECT_FALSE(fs::exists(dir / "d" / "TlnProtokoll.csv"));
 }
 
 TEST(cli, usage) {

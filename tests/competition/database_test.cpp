@@ -8,11 +8,12 @@
 #include <climits>
 #include <random>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
 #include "core/competition/display_name.hpp"
 #include "core/format.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
@@ -183,8 +184,8 @@ TEST(database, one_pass_per_table_reads_what_the_per_participant_statements_read
 
 TEST(database, values_are_split_marks_follow_the_last_row_and_team_results_stay_tenths) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
-  cli::ParticipantDescription p;
+  sample::CompetitionDescription d;
+  sample::ParticipantDescription p;
   p.tlnr = 7;
   p.rawName = "Huber, Josef";
   p.stammmannschaft = 2;
@@ -193,15 +194,15 @@ TEST(database, values_are_split_marks_follow_the_last_row_and_team_results_stay_
   p.zusatz1 = 1;
   p.series = {{2, 0, 9850, 0}, {0, 0, 100, 1}, {0, 1, 99, 0}, {1, 3, 10001, 0}, {1, 4, 50, 1}};
   p.teamResults = {{2, 953, 1}};
-  cli::ParticipantDescription first;
+  sample::ParticipantDescription first;
   first.tlnr = 3;
   first.rawName = "Maier, Anna";
-  cli::ParticipantDescription nobody;
+  sample::ParticipantDescription nobody;
   nobody.tlnr = 0;
   nobody.rawName = "Niemand, Nie";
   d.participants = {p, nobody, first};  // stored out of order
   d.homeTeams = {{4, "SV Tell"}, {0, "Gast"}, {2, "SG Gröbenried"_w}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::Database));
 
   const Competition c = ReadFolder(dir, true);
 
@@ -233,8 +234,8 @@ TEST(database, values_are_split_marks_follow_the_last_row_and_team_results_stay_
 
 TEST(database, odd_rows_never_reach_past_the_record) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
-  cli::ParticipantDescription p;
+  sample::CompetitionDescription d;
+  sample::ParticipantDescription p;
   p.tlnr = 1;
   p.rawName = std::string(60, 'N') + ", Vorname";
   p.klasse = 99;      // no class: kept as loaded
@@ -243,7 +244,7 @@ TEST(database, odd_rows_never_reach_past_the_record) {
   p.teamResults = {{50, 999, 1}, {-1, 999, 1}, {49, 5, 1}};
   d.participants = {p};
   d.homeTeams = {{1, std::string(60, 'T')}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::Database));
   ExecSql(dir / "tarvisco.db",
           "INSERT INTO Tln (Tlnr, Name, Stammmannschaft, Klasse) VALUES (2, NULL, NULL, NULL);"
           "INSERT INTO TlnEergSerie VALUES (2, 0, 0, NULL, NULL);"
@@ -336,7 +337,8 @@ TEST(database, decimal_conversion_takes_leading_digits_and_saturates) {
 TEST(database, a_table_that_cannot_be_read_fails_the_whole_read_and_keeps_the_lists) {
   test::TempDir dir;
   const auto file = dir / "tarvisco.db";
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
   Competition c = ReadFolder(dir);
   ASSERT_EQ(c.participants.size(), 3u);
   const Competition before = c;
@@ -371,7 +373,8 @@ TEST(database, a_table_that_cannot_be_read_fails_the_whole_read_and_keeps_the_li
 class BusyDatabase : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+    ASSERT_TRUE(
+        sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
     ASSERT_EQ(sqlite3_open((dir / "tarvisco.db").string().c_str(), &writer), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
   }
@@ -445,7 +448,8 @@ TEST(database, opening_never_creates_or_writes_the_database) {
   EXPECT_EQ(waits.paused, 600);
   EXPECT_FALSE(std::filesystem::exists(file));
 
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
   EXPECT_TRUE(DatabaseExists(dir.str()));
   const std::string before = test::ReadAll(file);
   auto db = TarviscoDatabase::OpenDatabase(dir.str());

@@ -7,29 +7,22 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
+#include "core/platform/cp1252.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
-
-std::string Int16Bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-  }
-  return out;
-}
 
 TEST(legacy_files, participants_follow_the_index_and_results_come_over_whole) {
   test::TempDir dir;
   auto d = test::SampleDescription();  // participants 1, 2, 4: record 3 stays empty
   d.participants[0].teamResults = {{0, 950, 1}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
   // 4, then 0 and -1 (skipped), 1, the empty record 3, 9 beyond the file, 2, 4 again, and an odd last byte.
-  test::WriteAll(dir / "WEXINDEX.WID", Int16Bytes({4, 0, -1, 1, 3, 9, 2, 4}) + "\x01");
+  test::WriteAll(dir / "WEXINDEX.WID", test::Int16Bytes({4, 0, -1, 1, 3, 9, 2, 4}) + "\x01");
 
   Competition c;
   ReadLegacyFiles(c, dir.str(), false);
@@ -63,14 +56,14 @@ TEST(legacy_files, participants_follow_the_index_and_results_come_over_whole) {
 
 TEST(legacy_files, full_name_fields_end_at_their_width) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
-  cli::ParticipantDescription p;
+  sample::CompetitionDescription d;
+  sample::ParticipantDescription p;
   p.tlnr = 1;
   p.rawName = "Abcdefghijklmnopqrstuvwxy, Vorname";  // stored as its first 30 bytes, no NUL
   p.stammmannschaft = 'A' | ('B' << 8);              // the bytes right behind the name field
   d.participants = {p};
   d.homeTeams = {{3, std::string(39, 'T')}};  // 39 bytes, no NUL
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
   std::string teams = test::ReadAll(dir / "WEXSTMSC.WID");
   teams[41] = 'Z';  // the byte after the name field is not part of the name
   test::WriteAll(dir / "WEXSTMSC.WID", teams);
@@ -85,10 +78,10 @@ TEST(legacy_files, full_name_fields_end_at_their_width) {
 
 TEST(legacy_files, home_teams_numbered_0_are_skipped_and_a_partial_record_ends_the_file) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
+  sample::CompetitionDescription d;
   d.homeTeams = {{0, "Gast"}, {-3, "Alt"}, {6, "SV Tell"}, {8, "SG Gröbenried"_w}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
-  test::WriteAll(dir / "WEXSTMSC.WID", test::ReadAll(dir / "WEXSTMSC.WID") + Int16Bytes({9}) + "Halb");
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
+  test::WriteAll(dir / "WEXSTMSC.WID", test::ReadAll(dir / "WEXSTMSC.WID") + test::Int16Bytes({9}) + "Halb");
 
   Competition c;
   ReadLegacyFiles(c, dir.str(), false);
@@ -101,7 +94,8 @@ TEST(legacy_files, home_teams_numbered_0_are_skipped_and_a_partial_record_ends_t
 
 TEST(legacy_files, missing_files_give_empty_lists_silently) {
   test::TempDir dir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
   std::filesystem::remove(dir / "WEXINDEX.WID");
   Competition c;
   ReadLegacyFiles(c, dir.str(), false);
@@ -109,7 +103,8 @@ TEST(legacy_files, missing_files_give_empty_lists_silently) {
   EXPECT_EQ(c.homeTeams.size(), 2u);
 
   std::filesystem::remove(dir / "WEXSTMSC.WID");
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
   std::filesystem::remove(dir / "WEXTLERG.WID");
   std::filesystem::remove(dir / "WEXSTMSC.WID");
   Competition empty;
@@ -122,14 +117,14 @@ TEST(legacy_files, missing_files_give_empty_lists_silently) {
 TEST(legacy_files, files_written_meanwhile_are_read_again_until_they_hold_still) {
   test::TempDir dir;
   auto d = test::SampleDescription();
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
   auto newer = d;
   newer.participants[0].rawName = "Huber, Sepp";  // the same records, one name changed
   test::TempDir newerDir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(newer, newerDir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(newer, newerDir.str(), sample::DataSource::LegacyFiles));
   newer.participants.pop_back();  // the index loses participant 4
   test::TempDir shorterDir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(newer, shorterDir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(newer, shorterDir.str(), sample::DataSource::LegacyFiles));
 
   const struct {
     const char* what;
@@ -139,7 +134,7 @@ TEST(legacy_files, files_written_meanwhile_are_read_again_until_they_hold_still)
                {"index, shorter", "WEXINDEX.WID", false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
+    ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
     test::FakeWaitClock waits;
     int reads = 0;
     Competition c;
@@ -167,7 +162,8 @@ TEST(legacy_files, files_written_meanwhile_are_read_again_until_they_hold_still)
 
 TEST(legacy_files, files_that_never_hold_still_fail_the_read_and_keep_the_lists) {
   test::TempDir dir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
   Competition c;
   c.participants.resize(1);
   c.participants[0].tlnr = 9;
@@ -200,10 +196,7 @@ TEST(competition_config, identification_decides_and_a_short_file_keeps_the_rest)
   // 100 bytes with the identification: valid; the fields it covers are new, the others keep their bytes.
   std::string head(100, '\0');
   std::memcpy(head.data(), "TARVISCO_DATEI V1199 GROEBENFALTER", 35);
-  std::memcpy(head.data() + 40,
-              "SG Gr\xF6"
-              "benried",
-              13);
+  std::memcpy(head.data() + 40, "SG Gröbenried"_w, 13);
   test::WriteAll(path, head);
   EXPECT_TRUE(TestCompetitionConfig(c, path));
   EXPECT_EQ(std::string(c.config.veranstalter), "SG Gröbenried"_w);
@@ -225,7 +218,7 @@ TEST(competition_config, identification_decides_and_a_short_file_keeps_the_rest)
 
   // The whole image of a written configuration.
   const auto d = test::SampleDescription();
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
   EXPECT_TRUE(TestCompetitionConfig(c, path));
   auto expected = d.config;
   std::memcpy(expected.kennung, "TARVISCO_DATEI V1199 GROEBENFALTER", 35);

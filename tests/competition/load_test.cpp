@@ -6,10 +6,12 @@
 
 #include <filesystem>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
 #include "core/competition/database.hpp"
+#include "core/platform/cp1252.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/bytes.hpp"
 #include "support/fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
@@ -18,8 +20,8 @@ TEST(load_competition, both_sources_give_the_same_competition_byte_for_byte) {
   const auto d = test::SampleDescription();
   for (bool firstNameFirst : {false, true}) {
     test::TempDir legacyDir, databaseDir;
-    ASSERT_TRUE(cli::WriteTarviscoFolder(d, legacyDir.str(), cli::DataSource::LegacyFiles));
-    ASSERT_TRUE(cli::WriteTarviscoFolder(d, databaseDir.str(), cli::DataSource::Database));
+    ASSERT_TRUE(sample::WriteTarviscoFolder(d, legacyDir.str(), sample::DataSource::LegacyFiles));
+    ASSERT_TRUE(sample::WriteTarviscoFolder(d, databaseDir.str(), sample::DataSource::Database));
     test::RecordingUserInterface ui;
     Competition fromFiles, fromDatabase;
     ASSERT_TRUE(LoadCompetitionData(fromFiles, ui, legacyDir.str(), firstNameFirst));
@@ -40,13 +42,13 @@ TEST(load_competition, both_sources_give_the_same_competition_byte_for_byte) {
 TEST(load_competition, the_database_hides_the_legacy_files) {
   test::TempDir dir;
   auto legacy = test::SampleDescription();
-  ASSERT_TRUE(cli::WriteTarviscoFolder(legacy, dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(legacy, dir.str(), sample::DataSource::LegacyFiles));
   auto current = test::SampleDescription();
   current.participants.resize(1);
   current.homeTeams.resize(1);
   SetFieldText(current.config.disziplinen[0], "Gewehr");
   SetFieldText(current.config.disziplinen[2], "");
-  ASSERT_TRUE(cli::WriteTarviscoFolder(current, dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(current, dir.str(), sample::DataSource::Database));
 
   test::RecordingUserInterface ui;
   Competition c;
@@ -76,7 +78,7 @@ TEST(load_competition, legacy_files_bring_the_three_discipline_names) {
   auto d = test::SampleDescription();
   SetFieldText(d.config.disziplinen[0], "Gewehr");
   SetFieldText(d.config.disziplinen[1], "");
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
   test::RecordingUserInterface ui;
   Competition c;
   ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false));
@@ -88,7 +90,8 @@ TEST(load_competition, legacy_files_bring_the_three_discipline_names) {
 
 TEST(load_competition, a_missing_or_foreign_configuration_stops_with_a_message_and_keeps_the_lists) {
   test::TempDir dir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
   test::RecordingUserInterface ui;
   Competition c;
   ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false));
@@ -107,9 +110,8 @@ TEST(load_competition, a_missing_or_foreign_configuration_stops_with_a_message_a
     ui.messages.clear();
     EXPECT_FALSE(LoadCompetitionData(c, ui, dir.str(), true)) << k.what;
     ASSERT_EQ(ui.messages.size(), 1u) << k.what;
-    EXPECT_EQ(
-        ui.messages[0].text,
-        "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst g\xFCltigen Pfad\nf\xFCr Ergebnisdatei einstellen!");
+    EXPECT_EQ(ui.messages[0].text,
+              "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w);
     EXPECT_EQ(ui.messages[0].caption, "Fehler");
     EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].buttons, platform::MessageButtons::Ok);
@@ -121,9 +123,9 @@ TEST(load_competition, a_missing_or_foreign_configuration_stops_with_a_message_a
 }
 
 TEST(load_competition, loading_again_gives_the_same_lists) {
-  for (auto source : {cli::DataSource::LegacyFiles, cli::DataSource::Database}) {
+  for (auto source : {sample::DataSource::LegacyFiles, sample::DataSource::Database}) {
     test::TempDir dir;
-    ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), source));
+    ASSERT_TRUE(sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), source));
     test::RecordingUserInterface ui;
     Competition c;
     ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false));
@@ -136,7 +138,8 @@ TEST(load_competition, loading_again_gives_the_same_lists) {
 
 TEST(load_competition, one_test_of_the_file_chooses_the_source_and_the_watched_file) {
   test::TempDir dir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
   SourceChoice choice = ChooseCompetitionSource(dir.str());
   EXPECT_EQ(choice.source, CompetitionSource::kLegacyFiles);
   EXPECT_EQ(choice.dataFile, (dir / "WEXTLERG.WID").string());
@@ -155,7 +158,8 @@ TEST(load_competition, one_test_of_the_file_chooses_the_source_and_the_watched_f
 
 TEST(load_competition, a_busy_database_is_waited_for_and_a_load_never_takes_part_of_the_data) {
   test::TempDir dir;
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
   test::RecordingUserInterface ui;
   test::FakeWaitClock waits;
   Competition c;

@@ -13,15 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
 #include "core/competition/database.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/ftp_server.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex {
 namespace {
@@ -32,19 +33,6 @@ using platform::JoinPath;
 // A Windows file time in 2026; the data files start at it.
 constexpr std::uint64_t kDataTime = 134100000000000000ull;
 constexpr std::uint64_t kSecond = 10000000ull;
-
-class FakeTimer : public platform::Timer {
- public:
-  void Start(int periodMilliseconds) override {
-    running = true;
-    periods.push_back(periodMilliseconds);
-  }
-  void Stop() override { running = false; }
-  bool Running() const override { return running; }
-
-  bool running = false;
-  std::vector<int> periods;  // one per Start
-};
 
 // Every call of the cycle as one line; the generation seam adds "generate" in between.
 class RecordingCycleView : public GenerationCycleView {
@@ -100,11 +88,11 @@ class UploadViewStub : public UploadView {
 // A legacy data folder with the sample competition, an output folder, and a cycle whose generation run
 // is a seam: it records the run in the view, succeeds unless told otherwise, uploads when upload_aktiv
 // is set and counts like a real run.
-class generation_cycle : public ::testing::Test {
+class generation_cycle : public ::testing::Test, public test::ContextFixture<ReentrantUserInterface> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(
-        cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+        sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
     ASSERT_TRUE(platform::SetLastWriteFileTime(test::Field(data / "WEXTLERG.WID"), kDataTime));
     SetFieldText(ctx.cnf.datenpfad, data.str());
     SetFieldText(ctx.cnf.ausgabepfad, out.str());
@@ -129,12 +117,8 @@ class generation_cycle : public ::testing::Test {
 
   test::TempDir data;
   test::TempDir out;
-  ReentrantUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  test::FakeWaitClock waits;
-  Context ctx{ui, clock, waits};
   RecordingCycleView view;
-  FakeTimer timer;
+  test::FakeTimer timer;
   FakeUploads uploads;
   int runs = 0;
   bool generationSucceeds = true;
@@ -221,7 +205,8 @@ TEST_F(generation_cycle, without_the_data_test_every_tick_generates) {
 }
 
 TEST_F(generation_cycle, with_a_database_only_the_database_time_counts) {
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::Database));
   Touch("tarvisco.db", kDataTime);
   cycle.TimerTick();
   ASSERT_EQ(runs, 1);
@@ -267,7 +252,8 @@ TEST_F(generation_cycle, a_missing_data_file_is_reported_at_every_tick_but_never
   EXPECT_EQ(ui.messages.size(), 2u);
 
   // The path corrected, the next tick generates.
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
   cycle.TimerTick();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(ui.messages.size(), 2u);
@@ -297,7 +283,8 @@ TEST_F(generation_cycle, a_failed_load_skips_the_run_and_the_next_tick_tries_aga
 
   // The folder mended, the next tick generates without a new change of the data, and only that run
   // takes the file's time.
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
   Touch("WEXTLERG.WID", kDataTime);
   cycle.TimerTick();
   EXPECT_EQ(runs, 1);
@@ -427,7 +414,7 @@ TEST_F(generation_cycle, restoring_the_timer_starts_it_without_a_run) {
   EXPECT_TRUE(cycle.SuspendTimer());
   EXPECT_FALSE(cycle.SuspendTimer());
 
-  timer = FakeTimer{};
+  timer = test::FakeTimer{};
   ctx.cnf.timer_ein = 0;
   cycle.RestoreTimer();
   EXPECT_FALSE(timer.running);
@@ -512,7 +499,8 @@ TEST_F(generation_cycle_run, f6_uploads_the_files_of_the_run_and_waits_for_the_e
 // Tarvisco saving a result holds tarvisco.db exclusively, exactly when the timer sees the change.
 TEST_F(generation_cycle_run,
        a_locked_database_keeps_the_pages_uploads_nothing_and_the_next_tick_tries_again) {
-  ASSERT_TRUE(cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::Database));
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::Database));
   Touch("tarvisco.db", kDataTime);
   ctx.cnf.upload_aktiv = 1;
   ctx.actions.entries[0].scheibenliste_auswahl[0] = 1;  // the results of target 0 are listed

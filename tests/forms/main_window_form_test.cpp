@@ -7,16 +7,17 @@
 #include <array>
 #include <filesystem>
 
-#include "cli/tarvisco_writer.hpp"
-#include "competition/sample_competition.hpp"
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/actionlist/new_entry.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/competition/legacy_files.hpp"
 #include "core/platform/files.hpp"
+#include "sample/tarvisco_writer.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/main_window_fakes.hpp"
+#include "support/sample_competition.hpp"
 
 namespace wex::forms {
 namespace {
@@ -71,12 +72,12 @@ class RecordingView : public MainWindowView {
   int selected = -1;
 };
 
-class main_window_form : public ::testing::Test {
+class main_window_form : public ::testing::Test, public test::ContextFixture<> {
  protected:
   void SetUp() override {
     start = StartProgram(ctx, home.str());
     ASSERT_TRUE(
-        cli::WriteTarviscoFolder(test::SampleDescription(), data.str(), cli::DataSource::LegacyFiles));
+        sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
     SetDataFolder(ctx.cnf, data.str());
     SetOutputFolder(ctx.cnf, out.str());
     SetProgramTitle(ctx.cnf, "WexPlakard");
@@ -102,9 +103,6 @@ class main_window_form : public ::testing::Test {
   std::string WorkingFile() const { return JoinPath(home.str(), "Plakard.plk"); }
 
   test::TempDir home, data, out;
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
   StartState start;
   RecordingView view;
   test::FakeTimer timer;

@@ -9,6 +9,7 @@
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
@@ -29,10 +30,7 @@ _listdat Entry(const char* file, int format, bool marked, const char* text1 = ""
   return e;
 }
 
-struct CompanionTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct CompanionTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir dir;
 
   CompanionTest() {

@@ -5,16 +5,13 @@
 
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
 namespace {
 
-struct FrameTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
-
+struct FrameTest : ::testing::Test, test::ContextFixture<> {
   FrameTest() {
     SetFieldText(ctx.competition.config.veranstalter, "SV Tell Groß"_w);
     SetFieldText(ctx.competition.config.wettbewerb1, "Vereinsmeisterschaft 2026");

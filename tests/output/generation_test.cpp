@@ -11,12 +11,14 @@
 #endif
 
 #include "core/competition/fixed_text.hpp"
+#include "core/cycle/upload.hpp"
 #include "core/output/companion_files.hpp"
 #include "core/output/frame.hpp"
 #include "core/output/individual_lists.hpp"
 #include "core/output/team_lists.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
@@ -24,10 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GenerationTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct GenerationTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir dir;
   fs::path start = dir / "start";
   fs::path out = dir / "out";
@@ -102,6 +101,34 @@ TEST_F(GenerationTest, runs_count_up_the_refresh_counter_and_keep_the_users_scri
   EXPECT_EQ(FieldText(ctx.actions.entries[0].folgeseite), "Sieben.html");
   EXPECT_FALSE(fs::exists(out / "Sieben.html"));
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(GenerationTest, only_a_stored_mark_of_1_counts_for_every_reader) {
+  // An action list file may hold another value in markiert: lists, index page, page chain, complete
+  // output and upload all leave such an entry out alike.
+  Add(kKindUnsorted, true, out / "Eins.html", "Eins");
+  for (const int stored : {2, -1})
+    Add(kKindUnsorted, true, out / "Anders.html", "Anders").markiert = static_cast<std::int8_t>(stored);
+  Add(kKindUnsorted, true, out / "Drei.html", "Drei");
+
+  EXPECT_TRUE(GenerateAll(ctx));
+
+  EXPECT_TRUE(fs::exists(out / "Eins.html"));
+  EXPECT_TRUE(fs::exists(out / "Drei.html"));
+  EXPECT_FALSE(fs::exists(out / "Anders.html"));
+  const std::string index = test::ReadAll(out / "WexIndex.html");
+  EXPECT_NE(index.find("Drei.html"), std::string::npos);
+  EXPECT_EQ(index.find("Anders"), std::string::npos);
+  EXPECT_EQ(FieldText(ctx.actions.entries[0].folgeseite), "Drei.html");
+  EXPECT_EQ(FieldText(ctx.actions.entries[1].folgeseite), "");
+  const auto queue = MakeUploadPlan(ctx.cnf, ctx.intdat, ctx.actions).queue;
+  EXPECT_EQ(std::count(queue.begin(), queue.end(), (out / "Anders.html").string()), 0);
+  EXPECT_EQ(std::count(queue.begin(), queue.end(), (out / "Drei.html").string()), 1);
+  // The complete output is the one of the same list with those entries unmarked.
+  const std::string body = CompleteBody(ctx, "", 2);
+  for (const std::size_t i : {1, 2}) SetMarked(ctx.actions.entries[i], false);
+  EXPECT_EQ(body, CompleteBody(ctx, "", 2));
+  EXPECT_NE(body.find("Drei"), std::string::npos);
 }
 
 TEST_F(GenerationTest, a_restarted_program_counts_on_from_the_counter_file) {

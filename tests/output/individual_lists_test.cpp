@@ -7,6 +7,7 @@
 
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/ranking_fixtures.hpp"
 
@@ -63,10 +64,7 @@ const std::string kTextTitles = "SV Tell\r\nKM 2026\r\n\r\nLuftgewehr";
 
 // Targets: 0 "LG" rings, 1 "Teiler" dividers, 2 "LGZ" rings with tenths, 3 "T2" dividers.
 // Home teams: 1 "Tell I", 2 without a name.
-struct IndividualListTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct IndividualListTest : ::testing::Test, test::ContextFixture<> {
   Competition& c = ctx.competition;
 
   IndividualListTest() {
@@ -140,8 +138,7 @@ TEST_F(IndividualListTest, standard_list_with_ties_limited_value_cells_and_escap
       "   <tr>\r\n"
       "    <td class=\"hell\" style=\"text-align: center; width: 40px;\">2<br></td>\r\n"
       "    <td class=\"hell\" style=\"text-align: center; width: 40px;\">1<br></td>\r\n"
-      "    <td class=\"hell\">&nbsp;Ren\xC3\xA9"
-      "e &lt;B&amp;B&gt;&nbsp;</td>\r\n"
+      "    <td class=\"hell\">&nbsp;Renée &lt;B&amp;B&gt;&nbsp;</td>\r\n"
       "    <td class=\"hell\">&nbsp;- keine Mannschaft -&nbsp;</td>\r\n" +
       valueCells("hell", "98", "97", "95") +
       "   </tr>\r\n"

@@ -6,15 +6,15 @@
 
 #include "core/context.hpp"
 #include "core/output/frame.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex {
 namespace {
 
 TEST(output_regression, any_page_change_time_of_a_foreign_configuration_gives_its_milliseconds) {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock(test::SampleTime());
-  Context ctx(ui, clock);
+  test::ContextFixture<> fixture;
+  Context& ctx = fixture.ctx;
   ctx.cnf.auto_seitenwechsel = 1;
   const struct {
     std::int32_t minutes;

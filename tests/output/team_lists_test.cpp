@@ -7,6 +7,7 @@
 
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/team_fixture.hpp"
 
@@ -70,10 +71,7 @@ const char* const kLatexTableHeadRings =
 
 // Team 1 "Adler & Falken" with five members (100 ... 96 rings), team 2 "Bären" with two (90, 88), team 3
 // without members; ring target 0 in whole rings, S = 3.
-struct TeamListTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct TeamListTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir dir;
   _listdat entry = test::TeamEntry(0, 3);
 
@@ -615,10 +613,7 @@ TEST_F(TeamListTest, format_selects_html_below_1_and_nothing_beyond_latex) {
 
 // Six participants: team 1 with three, one without team, one of team 7 (no such home team), one of team 2;
 // participant 12 has no result. Disciplines, classes and additional field 1 partly named.
-struct ParticipationListTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct ParticipationListTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir dir;
   _listdat entry{};
 

@@ -65,6 +65,8 @@ TEST(paths, field_text_and_system_path_meet_in_one_place) {
 
 TEST(files, file_name_part_takes_both_separators) {
   EXPECT_EQ(platform::FileNamePart("C:\\Ergebnisse\\WexErg1.html"), "WexErg1.html");
+  EXPECT_EQ(platform::FileNamePart("C:\\Wettkampf\\Schützen\\Liste.html"_w), "Liste.html");
+  EXPECT_EQ(platform::FolderPart("C:\\Wettkampf\\Schützen\\Liste.html"_w), "C:\\Wettkampf\\Schützen\\"_w);
   EXPECT_EQ(platform::FileNamePart("/srv/out/WexErg2.html"), "WexErg2.html");
   EXPECT_EQ(platform::FileNamePart("plain.txt"), "plain.txt");
   EXPECT_EQ(platform::FileNamePart("folder\\"), "");
@@ -145,24 +147,27 @@ TEST(files, field_texts_name_files_by_their_characters) {
 TEST(files, current_directory_is_field_text_or_refused) {
   test::TempDir dir;
   const auto previous = std::filesystem::current_path();
-  struct Case {
-    const char8_t* name;
-    bool taken;
-  };
-  for (const Case& c : {Case{u8"Prüf", true}, Case{u8"Łódź", false}}) {
-    const auto folder = dir.path() / c.name;
+  const auto currentIn = [&](const std::filesystem::path& folder, bool removed) {
     std::filesystem::create_directory(folder);
     std::filesystem::current_path(folder);
+    if (removed) std::filesystem::remove(folder);
     const platform::SystemPathText current = platform::CurrentDirectory();
     std::filesystem::current_path(previous);
-    EXPECT_EQ(current.field.has_value(), c.taken);
-    if (c.taken) {
-      EXPECT_EQ(*current.field, test::Field(dir.path()) + "/Prüf"_w);
-      EXPECT_EQ(current.refusal, "");
-    } else {
-      EXPECT_EQ(current.refusal, platform::PathRefusedMessage(folder));
-    }
-  }
+    return current;
+  };
+
+  const auto umlauts = currentIn(dir.path() / u8"Prüf", false);
+  EXPECT_EQ(umlauts.field, test::Field(dir.path()) + "/Prüf"_w);
+  EXPECT_EQ(umlauts.refusal, "");
+
+  const auto foreign = currentIn(dir.path() / u8"Łódź", false);
+  EXPECT_FALSE(foreign.field.has_value());
+  EXPECT_EQ(foreign.refusal, platform::PathRefusedMessage(dir.path() / u8"Łódź"));
+
+  // A start directory removed meanwhile is no place for the program's files.
+  const auto removed = currentIn(dir.path() / "weg", true);
+  EXPECT_FALSE(removed.field.has_value());
+  EXPECT_EQ(removed.refusal, "Das aktuelle Verzeichnis ist nicht zugänglich!"_w);
 }
 
 TEST(clock, fixed_unix_time_is_shown_in_utc) {

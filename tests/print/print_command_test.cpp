@@ -36,7 +36,7 @@ struct Demo {
 
   Demo() {
     std::string error;
-    EXPECT_TRUE(cli::CreateDemo(dir.str(), cli::DataSource::LegacyFiles, error)) << error;
+    EXPECT_TRUE(cli::CreateDemo(dir.str(), sample::DataSource::LegacyFiles, error)) << error;
     StartProgram(ctx, dir.str());
   }
 };

@@ -13,6 +13,7 @@
 #include "core/platform/file_dialogs.hpp"
 #include "core/platform/help_viewer.hpp"
 #include "core/platform/system_info.hpp"
+#include "core/platform/timer.hpp"
 #include "core/platform/user_interface.hpp"
 #include "core/platform/wait_clock.hpp"
 
@@ -74,6 +75,20 @@ class FixedSystemInfo : public platform::SystemInfo {
   std::string UserName() const override { return user; }
   std::string computer = "HALLE-PC";
   std::string user = "schuetzenmeister";
+};
+
+// Remembers whether it runs and every period it was started with; the test calls the tick itself.
+class FakeTimer : public platform::Timer {
+ public:
+  void Start(int periodMilliseconds) override {
+    running = true;
+    periods.push_back(periodMilliseconds);
+  }
+  void Stop() override { running = false; }
+  bool Running() const override { return running; }
+
+  bool running = false;
+  std::vector<int> periods;
 };
 
 // A wait clock whose pauses only move its time on. onPause, when set, runs after every pause with the time

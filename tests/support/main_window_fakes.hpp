@@ -10,7 +10,7 @@
 #include "core/cycle/generation_cycle.hpp"
 #include "core/forms/main_window_dialogs.hpp"
 #include "core/platform/clipboard.hpp"
-#include "core/platform/timer.hpp"
+#include "support/fakes.hpp"
 
 namespace wex::test {
 
@@ -42,20 +42,6 @@ class RecordingClipboard : public platform::Clipboard {
  public:
   void SetText(const std::string& text) override { texts.push_back(text); }
   std::vector<std::string> texts;
-};
-
-// Remembers whether it runs and every period it was started with; the test calls the tick itself.
-class FakeTimer : public platform::Timer {
- public:
-  void Start(int periodMilliseconds) override {
-    running = true;
-    periods.push_back(periodMilliseconds);
-  }
-  void Stop() override { running = false; }
-  bool Running() const override { return running; }
-
-  bool running = false;
-  std::vector<int> periods;
 };
 
 // Keeps the plans of the uploads it was asked for.

@@ -30,7 +30,7 @@ TEST(browser_menu, shows_the_generated_pages_through_the_page_server) {
   platform::FixedClock clock{test::SampleTime()};
   Context ctx{ui, clock};
   std::string error;
-  ASSERT_TRUE(cli::CreateDemo(demo.str(), cli::DataSource::LegacyFiles, error)) << error;
+  ASSERT_TRUE(cli::CreateDemo(demo.str(), sample::DataSource::LegacyFiles, error)) << error;
   const StartState start = StartProgram(ctx, demo.str());
   test::FakeFileDialogs files;
   test::RecordingHelpViewer help;

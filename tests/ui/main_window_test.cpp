@@ -27,6 +27,7 @@
 #include "core/platform/cp1252.hpp"
 #include "core/platform/curl_ftp_client.hpp"
 #include "core/platform/files.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/ftp_server.hpp"
 #include "support/main_window_fakes.hpp"
@@ -78,11 +79,11 @@ class HeldFtpClient : public platform::FtpClient {
   bool abort_ = false;
 };
 
-class main_window : public ::testing::Test {
+class main_window : public ::testing::Test, public test::ContextFixture<> {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(cli::CreateDemo(demo.str(), cli::DataSource::LegacyFiles, error)) << error;
+    ASSERT_TRUE(cli::CreateDemo(demo.str(), sample::DataSource::LegacyFiles, error)) << error;
     start = StartProgram(ctx, demo.str());
     ASSERT_TRUE(start.configurationRead && start.actionListRead);
   }
@@ -118,9 +119,6 @@ class main_window : public ::testing::Test {
   fs::path Output() const { return demo / "ausgabe"; }
 
   test::TempDir demo;
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
   StartState start;
   test::FakeFileDialogs files;
   test::RecordingHelpViewer help;

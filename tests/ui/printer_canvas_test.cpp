@@ -55,7 +55,7 @@ TEST(printer_canvas, fonts_resolve_to_installed_ones_and_text_is_measured_in_dev
 TEST(printer_canvas, prints_on_the_chosen_printer_and_reports_one_that_refuses) {
   test::TempDir dir;
   std::string error;
-  ASSERT_TRUE(cli::CreateDemo(dir.str(), cli::DataSource::LegacyFiles, error)) << error;
+  ASSERT_TRUE(cli::CreateDemo(dir.str(), sample::DataSource::LegacyFiles, error)) << error;
   test::RecordingUserInterface ui;
   platform::FixedClock clock(test::SampleTime());
   Context ctx(ui, clock);

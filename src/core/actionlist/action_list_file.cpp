@@ -26,30 +26,29 @@ std::string FileImage(const ActionList& actions, const std::string& headerText) 
   return bytes;
 }
 
-enum class ReadResult { CannotOpen, ForeignHeader, Read };
+}  // namespace
 
-// Reads the records of an action list file into entries (which the caller passes empty).
-ReadResult ReadEntries(const std::string& headerText, const std::string& path,
-                       std::vector<_listdat>& entries) {
+ActionListFileState ReadActionListFile(const std::string& headerText, const std::string& path,
+                                       std::vector<_listdat>& entries) {
   platform::InputFile in(path);
-  if (!in.IsOpen()) return ReadResult::CannotOpen;
+  if (!in.IsOpen()) return ActionListFileState::CannotOpen;
 
   char header[kActionListHeaderSize] = {};
   in.Read(header, sizeof header);
-  if (FieldText(header) != headerText) return ReadResult::ForeignHeader;
+  if (FieldText(header) != headerText) return ActionListFileState::ForeignHeader;
 
-  unsigned char countBytes[4] = {};
+  unsigned char countBytes[kActionListRecordsOffset - kActionListHeaderSize] = {};
   if (in.Read(reinterpret_cast<char*>(countBytes), sizeof countBytes) != sizeof countBytes)
-    return ReadResult::Read;
+    return ActionListFileState::Cut;
   const auto count = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(countBytes[0]) | static_cast<std::uint32_t>(countBytes[1]) << 8 |
       static_cast<std::uint32_t>(countBytes[2]) << 16 | static_cast<std::uint32_t>(countBytes[3]) << 24);
-  if (count <= 0) return ReadResult::Read;
+  const std::uint64_t size = platform::FileSize(path).value_or(0);
+  if (count < 0) return ActionListFileState::Cut;
 
   // The count is only a promise: never reserve more records than the file can hold.
-  const std::uint64_t size = platform::FileSize(path).value_or(0);
-  const std::uint64_t headerAndCount = kActionListHeaderSize + sizeof countBytes;
-  const std::uint64_t fitting = size < headerAndCount ? 0 : (size - headerAndCount) / sizeof(_listdat);
+  const std::uint64_t fitting =
+      size < kActionListRecordsOffset ? 0 : (size - kActionListRecordsOffset) / sizeof(_listdat);
   entries.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(fitting, static_cast<std::uint64_t>(count))));
 
@@ -59,7 +58,17 @@ ReadResult ReadEntries(const std::string& headerText, const std::string& path,
     if (in.Read(reinterpret_cast<char*>(&record), sizeof record) != sizeof record) break;
     entries.push_back(record);
   }
-  return ReadResult::Read;
+  // Complete: exactly the header, the count and that many records, nothing missing and nothing after.
+  const bool complete = entries.size() == static_cast<std::size_t>(count) &&
+                        size == kActionListRecordsOffset + entries.size() * sizeof(_listdat);
+  return complete ? ActionListFileState::Complete : ActionListFileState::Cut;
+}
+
+namespace {
+
+// The entries of an action list file, when its header is ours (complete or cut).
+bool Readable(ActionListFileState state) {
+  return state == ActionListFileState::Complete || state == ActionListFileState::Cut;
 }
 
 }  // namespace
@@ -69,9 +78,12 @@ bool WriteActionList(const ActionList& actions, const std::string& headerText, c
   return platform::WriteFileReplacing(path, FileImage(actions, headerText), /*keepReadOnly=*/false);
 }
 
-bool ReadActionList(ActionList& actions, const std::string& headerText, const std::string& path) {
+bool ReadActionList(ActionList& actions, const std::string& headerText, const std::string& path,
+                    ActionListFileState* found) {
   std::vector<_listdat> entries;
-  if (ReadEntries(headerText, path, entries) != ReadResult::Read) return false;
+  const ActionListFileState state = ReadActionListFile(headerText, path, entries);
+  if (found) *found = state;
+  if (!Readable(state)) return false;
   actions.entries.insert(actions.entries.end(), entries.begin(), entries.end());
   return true;
 }
@@ -109,13 +121,13 @@ bool OpenActionList(ActionList& actions, platform::UserInterface& ui, const std:
   if (answer != platform::MessageResult::Yes) return false;
 
   std::vector<_listdat> entries;
-  ReadResult result;
+  ActionListFileState state;
   {
     platform::BusyPhase busy(ui);
-    result = ReadEntries(headerText, path, entries);
+    state = ReadActionListFile(headerText, path, entries);
   }
-  if (result == ReadResult::CannotOpen) return false;
-  if (result == ReadResult::ForeignHeader) {
+  if (state == ActionListFileState::CannotOpen) return false;
+  if (state == ActionListFileState::ForeignHeader) {
     platform::ShowError(ui, kCannotWriteMessage);
     return false;
   }

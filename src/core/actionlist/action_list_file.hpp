@@ -11,6 +11,22 @@ namespace wex {
 // Width of the header field at the start of an action list file.
 inline constexpr std::size_t kActionListHeaderSize = 64;
 
+// Where the records begin: after the header field and the int32 count.
+inline constexpr std::size_t kActionListRecordsOffset = kActionListHeaderSize + 4;
+
+// What reading an action list file found.
+enum class ActionListFileState {
+  CannotOpen,     // no file, a folder, or no permission to read
+  ForeignHeader,  // not an action list of ours: nothing read
+  Cut,            // our header, but the count promises more or less than the file holds
+  Complete,       // the header, the count and exactly that many whole records
+};
+
+// Reads the records of an action list file into entries (which the caller passes empty). A cut file
+// gives its whole records; a negative count reads none.
+ActionListFileState ReadActionListFile(const std::string& headerText, const std::string& path,
+                                       std::vector<_listdat>& entries);
+
 // Writes the 64-byte header field (text, NUL, zeros), the int32 count and every entry as its record image.
 // A read-only file is made writable first; the content is replaced through a temporary file, so a failed
 // write leaves the old file as it was. False when the file cannot be written.
@@ -18,8 +34,9 @@ bool WriteActionList(const ActionList& actions, const std::string& headerText, c
 
 // Appends the file's entries to the action list. False, with nothing appended, when the file cannot be
 // opened or its header is not headerText. A file that ends before its announced records keeps the complete
-// records; a negative count reads none.
-bool ReadActionList(ActionList& actions, const std::string& headerText, const std::string& path);
+// records; a negative count reads none. found, when given, tells what the file held.
+bool ReadActionList(ActionList& actions, const std::string& headerText, const std::string& path,
+                    ActionListFileState* found = nullptr);
 
 // The only structural changes; each moves whole records. Remove and exchange return false (and change
 // nothing) for an index out of range; ExchangeWithNext swaps the entries at index and index + 1.

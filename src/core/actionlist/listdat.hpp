@@ -22,30 +22,30 @@ enum ListKind : int {
 #pragma pack(push, 1)
 
 struct _listdat {
-  char text1[350];                       // header and link text, part 1
-  char text2[350];                       // part 2
-  char folgeseite[199];                  // file name of the page that follows this one
+  char text1[350];       // header and link text, part 1
+  char text2[350];       // part 2
+  char folgeseite[199];  // file name of the page that follows this one
   std::int8_t upload_aktiv_kopie;
-  char dateiname[498];                   // full path of the output file
-  std::int8_t tln_ohne_ergebnis;         // kind 1: 0 list participants without result, 1 do not
-  std::int8_t ohne_rahmen;               // complete output copies only: no page frame of its own
-  std::int8_t format;                    // 0 HTML, 1 text, 2 LaTeX
+  char dateiname[498];            // full path of the output file
+  std::int8_t tln_ohne_ergebnis;  // kind 1: 0 list participants without result, 1 do not
+  std::int8_t ohne_rahmen;        // complete output copies only: no page frame of its own
+  std::int8_t format;             // 0 HTML, 1 text, 2 LaTeX
   std::int8_t scheibe_gewaehlt[kTargetCount];
   std::int8_t scheibenliste_auswahl[kTargetCount];  // kind 0 target selection
   std::int8_t klasse_gewaehlt[kClassCount];
-  std::int8_t art;                       // list kind
-  std::int8_t texte_bearbeiten;          // 1 texts entered by hand, 0 built automatically
-  std::int8_t markiert;                  // check mark: only marked entries are generated
+  std::int8_t art;               // list kind
+  std::int8_t texte_bearbeiten;  // 1 texts entered by hand, 0 built automatically
+  std::int8_t markiert;          // check mark: only marked entries are generated
   _ew_einstellungen ew_einstellungen;
   _mw_einstellungen mw_einstellungen;
   std::int8_t ezw_alt_ring_unmarkiert;
   std::int8_t ezw_alt_teiler_unmarkiert;
-  std::int8_t ezw_alt_beginn;            // 0 begin with ring results, 1 with divider results
+  std::int8_t ezw_alt_beginn;  // 0 begin with ring results, 1 with divider results
   std::int8_t ezw_alt_zusatz1;
   std::int8_t ezw_alt_zusatz2;
   std::int8_t ezw_dsb_ring_unmarkiert;
   std::int8_t ezw_dsb_teiler_unmarkiert;
-  std::int16_t reserved_15666;           // not interpreted; 200 in a new entry
+  std::int16_t reserved_15666;  // not interpreted; 200 in a new entry
   std::int8_t ezw_dsb_zusatz1;
   std::int8_t ezw_dsb_zusatz2;
   std::int8_t btlg_klassen;
@@ -53,8 +53,8 @@ struct _listdat {
   std::int8_t btlg_startnr;
   std::int8_t ezw_std_bereich;
   std::int32_t ezw_std_zeilen_max;
-  std::int32_t reserved_15678;           // not interpreted; 100 in a new entry
-  std::int32_t reserved_15682;           // not interpreted; 200 in a new entry
+  std::int32_t reserved_15678;  // not interpreted; 100 in a new entry
+  std::int32_t reserved_15682;  // not interpreted; 200 in a new entry
   std::int8_t ezw_std_startnr;
   std::int32_t ezw_std_anz_erg;
   std::int8_t ezw_alt_bereich;
@@ -67,11 +67,11 @@ struct _listdat {
   std::uint8_t reserved_15714[8];
   std::int8_t ezw_dsb_startnr;
   std::uint8_t reserved_15723[4];
-  std::int8_t mw_ausgabe;                // 0 all members, 1 counted members, 2 team results only
+  std::int8_t mw_ausgabe;  // 0 all members, 1 counted members, 2 team results only
   std::int8_t mw_bereich;
   std::int32_t mw_anzahl_max;
   std::int8_t mw_startnr;
-  std::int8_t unsort_bereich;            // 0 all participants, 1 start number range
+  std::int8_t unsort_bereich;  // 0 all participants, 1 start number range
   std::int32_t unsort_von_startnr;
   std::int32_t unsort_bis_startnr;
 };
@@ -120,6 +120,15 @@ static_assert(offsetof(_listdat, mw_startnr) == 15733);
 static_assert(offsetof(_listdat, unsort_bereich) == 15734);
 static_assert(offsetof(_listdat, unsort_von_startnr) == 15735);
 static_assert(offsetof(_listdat, unsort_bis_startnr) == 15739);
+
+// True when the entry carries the check mark: generation, index page, page chain, upload, complete output
+// and printout all ask this. The mark is stored as 1; another value in a file (damaged, or written by
+// something else) counts as not marked everywhere, as it always did for the upload, so that no list is
+// generated but left out of the upload.
+inline bool IsMarked(const _listdat& entry) { return entry.markiert == 1; }
+
+// Stores the state of an entry's check box: exactly 1 or 0.
+inline void SetMarked(_listdat& entry, bool marked) { entry.markiert = marked ? 1 : 0; }
 
 // The governing target of an entry: the lowest target index whose scheibe_gewaehlt is greater than 0;
 // -1 when none is selected. Its settings, kind and tenth-scoring flag apply to the whole list.

@@ -125,7 +125,7 @@ _listdat MakeNewEntry(const ActionList& actions, const _wettbewerbskonfig& confi
   entry.format = 0;
   entry.tln_ohne_ergebnis = 1;
   entry.texte_bearbeiten = 0;
-  entry.markiert = 1;
+  SetMarked(entry, true);
 
   entry.scheibe_gewaehlt[0] = 1;
   for (int t = 0; t < kTargetCount; ++t)

@@ -4,9 +4,6 @@
 namespace wex {
 namespace {
 
-constexpr char kMark1 = '\xB9';  // ¹
-constexpr char kMark2 = '\xB2';  // ²
-
 void RemoveTrailingBlanks(std::string& text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
 }
@@ -26,9 +23,9 @@ std::string FormatDisplayName(bool firstNameFirst, std::string_view raw) {
   for (char c : raw) {
     if (c == ',') ++commas;
     if (c == ' ') ++blanks;
-    if (c == kMark1) mark1 = true;
-    if (c == kMark2) mark2 = true;
-    if (c == kMark1 || c == kMark2) continue;
+    if (c == kFirstFieldMark) mark1 = true;
+    if (c == kSecondFieldMark) mark2 = true;
+    if (c == kFirstFieldMark || c == kSecondFieldMark) continue;
     if (commas == 0) {
       surname += c;
     } else if (c != ' ' && c != ',') {
@@ -55,8 +52,8 @@ std::string FormatDisplayName(bool firstNameFirst, std::string_view raw) {
   RemoveTrailingBlanks(name);
 
   std::string marks;
-  if (mark1) marks += {' ', kMark1};
-  if (mark2) marks += {' ', kMark2};
+  if (mark1) marks += {' ', kFirstFieldMark};
+  if (mark2) marks += {' ', kSecondFieldMark};
   if (name.size() + marks.size() > kDisplayNameLimit) {
     name.resize(kDisplayNameLimit - marks.size());
     RemoveTrailingBlanks(name);

@@ -5,7 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/cp1252.hpp"
+
 namespace wex {
+
+// The marks a raw name may carry for the two additional fields, ¹ for the first and ² for the second;
+// the display name moves them to its end and the lists show them there.
+inline constexpr char kFirstFieldMark = "¹"_w[0];
+inline constexpr char kSecondFieldMark = "²"_w[0];
 
 // Raw names, their parts and the joined name are held within this many characters.
 constexpr std::size_t kRawNameLimit = 49;

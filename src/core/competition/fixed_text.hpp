@@ -17,7 +17,14 @@ std::string_view FieldText(const char (&field)[N]) {
 
 inline std::string_view FieldText(const char* field, std::size_t width) {
   const void* nul = std::memchr(field, '\0', width);
-  return std::string_view(field, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width);
+  return std::string_view(field,
+                          nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width);
+}
+
+// The text of a field as a string of its own, for printf formats and texts built on it.
+template <std::size_t N>
+std::string FieldString(const char (&field)[N]) {
+  return std::string(FieldText(field));
 }
 
 // Stores text cut to width - 1 characters, NUL-terminated. Bytes after the NUL keep what they held.

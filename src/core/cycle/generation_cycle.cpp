@@ -9,6 +9,7 @@
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "core/program.hpp"
 
 namespace wex {
 
@@ -53,9 +54,7 @@ GenerationCycle::GenerationCycle(Context& ctx, GenerationCycleView& view, platfo
     : ctx_(ctx), view_(view), timer_(timer), uploads_(uploads), run_(std::move(run)) {}
 
 bool GenerationCycle::LoadAndGenerate() {
-  if (!LoadCompetitionData(ctx_.competition, ctx_.ui, std::string(FieldText(ctx_.cnf.datenpfad)),
-                           ctx_.cnf.vorname_vor_nachname != 0, ctx_.waits))
-    return false;
+  if (!LoadCompetition(ctx_)) return false;
   run_(ctx_, [this] { uploads_.Run(MakeUploadPlan(ctx_.cnf, ctx_.intdat, ctx_.actions)); });
   return true;
 }
@@ -79,8 +78,7 @@ void GenerationCycle::GenerateCommand() {
   view_.TakeOverMarks();
   ForceGeneration();
   LoadAndGenerate();
-  view_.SetCaption(Sprintf("%s - %s", std::string(FieldText(ctx_.cnf.programmtitel)).c_str(),
-                           std::string(FieldText(ctx_.competition.config.veranstalter)).c_str()));
+  view_.SetCaption(WindowCaption(ctx_, true));
   ForceGeneration();
   ShowRuns();
 }

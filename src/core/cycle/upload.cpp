@@ -55,7 +55,7 @@ std::vector<std::string> BuildUploadQueue(const _cnfdat& cnf, const _intdat& int
   queue.push_back(platform::JoinPath(outputFolder, intdat.scriptdatei));
   // Text and LaTeX lists stay local: the server only shows pages.
   for (const auto& entry : actions.entries)
-    if (entry.markiert == 1 && entry.format == 0) queue.emplace_back(FieldText(entry.dateiname));
+    if (IsMarked(entry) && entry.format == 0) queue.emplace_back(FieldText(entry.dateiname));
   // Last, so that a browser that sees the new counter finds every new page there. When it cannot be
   // sent, the pages on the server simply do not reload.
   queue.push_back(platform::JoinPath(outputFolder, intdat.refreshdatei));

@@ -16,8 +16,6 @@ namespace wex::forms {
 
 namespace {
 
-std::string Text(std::string_view field) { return std::string(field); }
-
 int EntryCount(const Context& ctx) { return static_cast<int>(ctx.actions.entries.size()); }
 
 platform::FileFilter ActionListFilter() { return {"Aktionsliste WexPlakard", "*.plk"}; }
@@ -39,10 +37,9 @@ void MainWindowForm::FormShow() {
   ShowCaption();
 
   const auto& config = ctx_.competition.config;
-  view_.SetTitleLines(Sprintf("%s\n%s\n%s\n%s", Text(FieldText(config.veranstalter)).c_str(),
-                              Text(FieldText(config.wettbewerb1)).c_str(),
-                              Text(FieldText(config.wettbewerb2)).c_str(),
-                              Text(FieldText(config.wettbewerb3)).c_str()));
+  view_.SetTitleLines(Sprintf(
+      "%s\n%s\n%s\n%s", FieldString(config.veranstalter).c_str(), FieldString(config.wettbewerb1).c_str(),
+      FieldString(config.wettbewerb2).c_str(), FieldString(config.wettbewerb3).c_str()));
   RebuildListView();
   cycle_.RestoreTimer();
   ShowGenerateTexts();
@@ -55,9 +52,8 @@ void MainWindowForm::RebuildListView() {
   std::vector<ListViewRow> rows;
   rows.reserve(ctx_.actions.entries.size());
   for (const auto& entry : ctx_.actions.entries)
-    rows.push_back(
-        {Sprintf("%s %s", Text(FieldText(entry.text1)).c_str(), Text(FieldText(entry.text2)).c_str()),
-         Text(FieldText(entry.dateiname)), entry.markiert != 0});
+    rows.push_back({Sprintf("%s %s", FieldString(entry.text1).c_str(), FieldString(entry.text2).c_str()),
+                    FieldString(entry.dateiname), IsMarked(entry)});
   view_.EnableListCommands(!rows.empty());
   view_.ShowRows(rows);
   view_.SelectRow(ctx_.actions.current);
@@ -67,8 +63,7 @@ void MainWindowForm::RebuildListView() {
 void MainWindowForm::TakeOverMarks() {
   const std::vector<bool> checks = view_.RowChecks();
   auto& entries = ctx_.actions.entries;
-  for (std::size_t i = 0; i < checks.size() && i < entries.size(); ++i)
-    entries[i].markiert = checks[i] ? 1 : 0;
+  for (std::size_t i = 0; i < checks.size() && i < entries.size(); ++i) SetMarked(entries[i], checks[i]);
   cycle_.ForceGeneration();
 }
 
@@ -190,7 +185,7 @@ void MainWindowForm::SaveCompleteOutput() {
   request.title = "Alle markierten Listeneinträge in Datei speichern unter"_w;
   request.filters = {{"Html", "*.html"}, {"Text", "*.txt"}, {"LaTex", "*.tex"}};
   request.fileName = "Gesamtergliste";
-  request.initialDirectory = Text(FieldText(ctx_.cnf.export_verzeichnis));
+  request.initialDirectory = FieldString(ctx_.cnf.export_verzeichnis);
   request.defaultExtension = "txt";
   const auto choice = seams_.fileDialogs.SaveFile(request);
   if (!choice) return;
@@ -214,10 +209,9 @@ void MainWindowForm::Settings() {
   ShowCaption();
   // After the settings the organiser stands alone on the first line, the title lines share the second.
   const auto& config = ctx_.competition.config;
-  view_.SetTitleLines(Sprintf("%s\n%s %s %s", Text(FieldText(config.veranstalter)).c_str(),
-                              Text(FieldText(config.wettbewerb1)).c_str(),
-                              Text(FieldText(config.wettbewerb2)).c_str(),
-                              Text(FieldText(config.wettbewerb3)).c_str()));
+  view_.SetTitleLines(Sprintf(
+      "%s\n%s %s %s", FieldString(config.veranstalter).c_str(), FieldString(config.wettbewerb1).c_str(),
+      FieldString(config.wettbewerb2).c_str(), FieldString(config.wettbewerb3).c_str()));
   RebuildListView();
   cycle_.ShowPaths();
   cycle_.ForceGeneration();
@@ -255,8 +249,8 @@ void MainWindowForm::ShowGenerateTexts() {
 
 void MainWindowForm::ShowUploadStatus() {
   if (ctx_.cnf.upload_aktiv != 0)
-    view_.SetUploadStatus("Upload nach:", Sprintf("%s%s", Text(FieldText(ctx_.cnf.upload_server)).c_str(),
-                                                  Text(FieldText(ctx_.cnf.upload_verzeichnis)).c_str()));
+    view_.SetUploadStatus("Upload nach:", Sprintf("%s%s", FieldString(ctx_.cnf.upload_server).c_str(),
+                                                  FieldString(ctx_.cnf.upload_verzeichnis).c_str()));
   else
     view_.SetUploadStatus("Upload:", "nicht aktiviert!");
 }

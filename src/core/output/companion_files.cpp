@@ -13,7 +13,6 @@
 namespace wex {
 namespace {
 
-bool Marked(const _listdat& entry) { return entry.markiert != 0; }
 bool HtmlEntry(const _listdat& entry) { return entry.format == 0; }
 
 std::string EntryFileName(const _listdat& entry) {
@@ -55,7 +54,7 @@ void SetNextPages(Context& ctx) {
   auto& entries = ctx.actions.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     _listdat& entry = entries[i];
-    if (!Marked(entry)) continue;
+    if (!IsMarked(entry)) continue;
     if (ctx.cnf.seitenkette == 0) {
       SetFieldText(entry.folgeseite, EntryFileName(entry));
       continue;
@@ -65,7 +64,7 @@ void SetNextPages(Context& ctx) {
     if (!HtmlEntry(entry)) continue;
     std::string next(FieldText(ctx.cnf.indexdatei));
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (Marked(entries[j]) && HtmlEntry(entries[j])) {
+      if (IsMarked(entries[j]) && HtmlEntry(entries[j])) {
         next = EntryFileName(entries[j]);
         break;
       }
@@ -82,7 +81,7 @@ std::string IndexPageText(const Context& ctx, const std::string& path) {
   std::string next = platform::FileNamePart(path);
   if (cnf.seitenkette != 0) {
     for (const _listdat& entry : entries) {
-      if (Marked(entry) && HtmlEntry(entry)) {
+      if (IsMarked(entry) && HtmlEntry(entry)) {
         next = EntryFileName(entry);
         break;
       }
@@ -97,7 +96,7 @@ std::string IndexPageText(const Context& ctx, const std::string& path) {
       "<table align=\"center\"; style=\"margin-left: auto; margin-right: auto; text-align: left;"
       " width: auto ; height: auto;\" border= \"1\" cellpadding= \"3\" cellspacing= \"1\">\r\n";
   for (const _listdat& entry : entries) {
-    if (!Marked(entry) || !HtmlEntry(entry)) continue;
+    if (!IsMarked(entry) || !HtmlEntry(entry)) continue;
     const std::string file = EntryFileName(entry);
     const std::string text1 = HtmlEscape(FieldText(entry.text1));
     const std::string text2 = HtmlEscape(FieldText(entry.text2));
@@ -557,7 +556,7 @@ std::string InfoPageText(const Context& ctx) {
   Appendf(out,
           "<input type=\"button\" style=\"position:fixed; top:5px; left:5px; cursor:pointer;\" "
           "class=\"meinbutton\" value=\"zur Übersicht\" onClick=\"parent.location='%s'\">\r\n"_w,
-          std::string(FieldText(ctx.cnf.indexdatei)).c_str());
+          FieldString(ctx.cnf.indexdatei).c_str());
   out += "<tbody>\r\n";
   out += kTable;
   out +=

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
@@ -81,7 +82,7 @@ std::string HtmlPageHead(const Context& ctx, bool overviewButton, bool reloadBut
     Appendf(out,
             "<input type=\"button\" style=\"position:fixed; top:5px; left:5px; cursor:pointer;\" "
             "class=\"meinbutton\" value=\"zur Übersicht\" onClick=\"parent.location='%s'\">"_w,
-            std::string(FieldText(cnf.indexdatei)).c_str());
+            FieldString(cnf.indexdatei).c_str());
     out += "\r\n";
   } else if (cnf.upload_aktiv != 0 && !FieldText(cnf.upload_server).empty()) {
     Appendf(out,
@@ -113,9 +114,9 @@ std::string OutputHead(const Context& ctx, int form) {
     out += "</div>\r\n";
     out += "<hr style=\"width: 100%; height: 1px;\"noshade=\"noshade\">\r\n";
   } else if (form == 2) {
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n\r\n", std::string(FieldText(k.veranstalter)).c_str(),
-            std::string(FieldText(k.wettbewerb1)).c_str(), std::string(FieldText(k.wettbewerb2)).c_str(),
-            std::string(FieldText(k.wettbewerb3)).c_str());
+    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n\r\n", FieldString(k.veranstalter).c_str(),
+            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
+            FieldString(k.wettbewerb3).c_str());
   } else if (form == 3) {
     const std::string veranstalter = LatexEscape(FieldText(k.veranstalter));
     out +=
@@ -186,25 +187,25 @@ std::string OutputFoot(const Context& ctx, int form, std::string body) {
 namespace {
 
 // The entity of an umlaut, the sharp s or a superscript mark; null for every other byte.
-const char* EntityOf(unsigned char b) {
-  switch (b) {
-    case 0xB2:
+const char* EntityOf(char c) {
+  switch (c) {
+    case kSecondFieldMark:
       return "&sup2;";
-    case 0xB9:
+    case kFirstFieldMark:
       return "&sup1;";
-    case 0xC4:
+    case "Ä"_w[0]:
       return "&Auml;";
-    case 0xD6:
+    case "Ö"_w[0]:
       return "&Ouml;";
-    case 0xDC:
+    case "Ü"_w[0]:
       return "&Uuml;";
-    case 0xDF:
+    case "ß"_w[0]:
       return "&szlig;";
-    case 0xE4:
+    case "ä"_w[0]:
       return "&auml;";
-    case 0xF6:
+    case "ö"_w[0]:
       return "&ouml;";
-    case 0xFC:
+    case "ü"_w[0]:
       return "&uuml;";
     default:
       return nullptr;
@@ -222,7 +223,7 @@ std::string ConvertHighBytes(std::string_view text, bool toUtf8) {
     i += run;
     if (i == text.size()) break;
     const std::string_view byte = text.substr(i++, 1);
-    if (const char* entity = EntityOf(static_cast<unsigned char>(byte[0])))
+    if (const char* entity = EntityOf(byte[0]))
       out += entity;
     else if (toUtf8)
       AppendCp1252AsUtf8(out, byte);
@@ -294,6 +295,18 @@ std::string LatexEscape(std::string_view text) {
         out += c;
     }
   }
+  return out;
+}
+
+std::string TextListHead(const Context& ctx, const _listdat& entry, bool framed) {
+  const _wettbewerbskonfig& k = ctx.competition.config;
+  std::string out;
+  if (framed)
+    Appendf(out, "%s\r\n%s\r\n%s\r\n%s", FieldString(k.veranstalter).c_str(),
+            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
+            FieldString(k.wettbewerb3).c_str());
+  Appendf(out, "\r\n\r\n%s\r\n%s\r\n\r\n", FieldString(entry.text1).c_str(),
+          FieldString(entry.text2).c_str());
   return out;
 }
 

@@ -25,6 +25,10 @@ std::string OutputHead(const Context& ctx, int form);
 // body with the end of a complete output appended; HTML is finished (entities, UTF-8) as a whole.
 std::string OutputFoot(const Context& ctx, int form, std::string body);
 
+// The heading of a text list: with a frame of its own the competition's four title lines, then the
+// entry's two texts between empty lines.
+std::string TextListHead(const Context& ctx, const _listdat& entry, bool framed);
+
 // Umlauts, sharp s and the superscript marks as HTML entities; everything else stays.
 std::string HtmlEntities(std::string_view text);
 

@@ -2,13 +2,13 @@
 #include "core/output/generation.hpp"
 
 #include "core/competition/fixed_text.hpp"
-#include "core/competition/load.hpp"
 #include "core/format.hpp"
 #include "core/output/companion_files.hpp"
 #include "core/output/frame.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "core/program.hpp"
 #include "core/ranking/participation.hpp"
 
 namespace wex {
@@ -16,22 +16,15 @@ namespace {
 
 constexpr const char* kLogoFile = "Logo.png";
 
-bool Marked(const _listdat& entry) { return entry.markiert != 0; }
-
-bool LoadForCompleteOutput(Context& ctx) {
-  return LoadCompetitionData(ctx.competition, ctx.ui, std::string(FieldText(ctx.cnf.datenpfad)),
-                             ctx.cnf.vorname_vor_nachname != 0, ctx.waits);
-}
-
 }  // namespace
 
 int GenerateEntries(Context& ctx) {
   int failures = 0;
   for (std::size_t i = 0; i < ctx.actions.entries.size(); ++i) {
     const _listdat& stored = ctx.actions.entries[i];
-    if (!Marked(stored) || !HasListWriter(stored.art)) continue;
+    if (!IsMarked(stored) || !HasListWriter(stored.art)) continue;
     const _listdat entry = stored;  // the writer works on a copy
-    if (!WriteTextFile(std::string(FieldText(entry.dateiname)), WriteList(ctx, entry))) ++failures;
+    if (!WriteTextFile(FieldString(entry.dateiname), WriteList(ctx, entry))) ++failures;
   }
   return failures;
 }
@@ -77,7 +70,7 @@ bool GenerateAll(Context& ctx, const UploadHook& upload) {
 std::string CompleteBody(Context& ctx, std::string head, int form) {
   for (std::size_t i = 0; i < ctx.actions.entries.size(); ++i) {
     const _listdat& stored = ctx.actions.entries[i];
-    if (!Marked(stored) || !HasListWriter(stored.art)) continue;
+    if (!IsMarked(stored) || !HasListWriter(stored.art)) continue;
     _listdat entry = stored;
     // One frame and one entity conversion for the whole document.
     entry.ohne_rahmen = 1;
@@ -107,7 +100,7 @@ bool SaveCompleteOutput(Context& ctx, const std::string& chosenFileName, int fil
     SetFieldText(ctx.cnf.export_verzeichnis, platform::FolderPart(fileName));
     text = OutputHead(ctx, form);
     // A failed load has told the user; the document then keeps only head and foot.
-    if (LoadForCompleteOutput(ctx)) text = CompleteBody(ctx, std::move(text), form);
+    if (LoadCompetition(ctx)) text = CompleteBody(ctx, std::move(text), form);
     text = OutputFoot(ctx, form, std::move(text));
   }
   if (WriteTextFile(fileName, text)) {
@@ -122,7 +115,7 @@ bool SaveCompleteOutput(Context& ctx, const std::string& chosenFileName, int fil
 std::string CopyCompleteOutput(Context& ctx) {
   platform::BusyPhase busy(ctx.ui);
   std::string text = OutputHead(ctx, 2);
-  if (LoadForCompleteOutput(ctx)) text = CompleteBody(ctx, std::move(text), 2);
+  if (LoadCompetition(ctx)) text = CompleteBody(ctx, std::move(text), 2);
   return OutputFoot(ctx, 2, std::move(text));
 }
 

@@ -20,22 +20,20 @@ namespace {
 constexpr const char* kNoTeam = "- keine Mannschaft -";
 constexpr int kShownSlots = 20;  // the lists show at most the first 20 values of a record
 
-std::string Text(std::string_view field) { return std::string(field); }
-
 // The home team name of a participant; "- keine Mannschaft -" without a matching team, and, where the
 // caller asks, also for a matching team without a name.
 std::string TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
   if (p.stammmannschaft < 1) return kNoTeam;
   const _stammmannschaften* team = teams.Find(p.stammmannschaft);
   if (team == nullptr) return kNoTeam;
-  const std::string name = Text(FieldText(team->name));
+  std::string name = FieldString(team->name);
   if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
   return name;
 }
 
 // The participant's name; a single blank for an empty name where the list asks for it.
 std::string NameText(const _ergdateilist& p, bool blankWhenEmpty) {
-  const std::string name = Text(FieldText(p.name));
+  const std::string name = FieldString(p.name);
   return name.empty() && blankWhenEmpty ? " " : name;
 }
 
@@ -83,19 +81,6 @@ std::string HtmlClosing(const Context& ctx, const _listdat& entry, std::string o
   return FinishHtmlPage(out);
 }
 
-// The text heading: competition titles (with a frame) and the entry's texts.
-std::string TextOpening(const Context& ctx, const _listdat& entry) {
-  const _wettbewerbskonfig& k = ctx.competition.config;
-  std::string out;
-  if (entry.ohne_rahmen == 0)
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s", Text(FieldText(k.veranstalter)).c_str(),
-            Text(FieldText(k.wettbewerb1)).c_str(), Text(FieldText(k.wettbewerb2)).c_str(),
-            Text(FieldText(k.wettbewerb3)).c_str());
-  Appendf(out, "\r\n\r\n%s\r\n%s\r\n\r\n", Text(FieldText(entry.text1)).c_str(),
-          Text(FieldText(entry.text2)).c_str());
-  return out;
-}
-
 void HeadCommonCells(std::string& out, bool startNumbers) {
   out += "    <td class=\"head\" style=\"text-align: center;\">Rang</td>\r\n";
   if (startNumbers) out += "    <td class=\"head\" style=\"text-align: center;\">Startnr.</td>\r\n";
@@ -132,6 +117,37 @@ Governing GoverningOf(const Context& ctx, const _listdat& entry) {
   return g;
 }
 
+// The ranked rows of an individual list: every line up to the first stop line, with its record of the
+// sequence; a line without participant (a rank left out) is passed over. lineReached runs for every line
+// looked at, the stop line included.
+template <typename Record, typename Row, typename LineReached = void (*)()>
+void ForEachRankedRow(
+    const std::vector<RankLine>& lines, const std::vector<Record>& seq, Row&& row,
+    LineReached lineReached = [] {}) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lineReached();
+    const RankLine& line = lines[i];
+    if (line.stop) break;
+    if (line.participant == nullptr) continue;
+    row(line, *line.participant, seq[i]);
+  }
+}
+
+// The ranked rows of an HTML list, each with its row class: the classes start afresh with the list and
+// advance on every line reached, also on a line left out. Gives the class of the last line reached,
+// which a footnote row below the list takes.
+template <typename Record, typename Row>
+const char* ForEachRankedHtmlRow(Context& ctx, const std::vector<RankLine>& lines,
+                                 const std::vector<Record>& seq, Row&& row) {
+  ctx.rowClassToggle = 1;
+  const char* cls = "";
+  ForEachRankedRow(
+      lines, seq,
+      [&](const RankLine& line, const _ergdateilist& p, const Record& r) { row(cls, line, p, r); },
+      [&] { cls = NextRowClass(ctx.rowClassToggle); });
+  return cls;
+}
+
 // ---- kind 2 ----
 
 std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g,
@@ -154,45 +170,39 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
           columns);
   out += "   </tr>\r\n";
 
-  ctx.rowClassToggle = 1;
-  const char* cls = "";
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    cls = NextRowClass(ctx.rowClassToggle);
-    const RankLine& line = lines[i];
-    if (line.stop) break;
-    if (line.participant == nullptr) continue;
-    const _ergdateilist& p = *line.participant;
-    const _sort_ew& r = seq[i];
-    std::string rank;
-    if (line.shown == RankShown::kNumber)
-      rank = Sprintf("%d", line.rank);
-    else if (line.shown == RankShown::kMark)
-      rank = HtmlEscape(MarkText(entry.ew_einstellungen.ew_zeichen[g.target]));
-    else
-      rank = " ";
-    out += "   <tr>\r\n";
-    Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls, rank.c_str());
-    if (startNumbers)
-      Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-              Sprintf("%d", p.tlnr).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
-    for (int j = 0; j < valueCells; ++j) {
-      const std::int32_t v = r.werte[j];
-      if (v <= 0)
-        Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
-      else if (g.divider)
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.01);
-      else if (g.tenths)
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
-      else
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
-    }
-    out += "   </tr>\r\n";
-  }
+  const char* lastClass = ForEachRankedHtmlRow(
+      ctx, lines, seq, [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
+        std::string rank;
+        if (line.shown == RankShown::kNumber)
+          rank = Sprintf("%d", line.rank);
+        else if (line.shown == RankShown::kMark)
+          rank = HtmlEscape(MarkText(entry.ew_einstellungen.ew_zeichen[g.target]));
+        else
+          rank = " ";
+        out += "   <tr>\r\n";
+        Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
+                rank.c_str());
+        if (startNumbers)
+          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
+                  Sprintf("%d", p.tlnr).c_str());
+        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
+        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
+        for (int j = 0; j < valueCells; ++j) {
+          const std::int32_t v = r.werte[j];
+          if (v <= 0)
+            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+          else if (g.divider)
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.01);
+          else if (g.tenths)
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
+          else
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
+        }
+        out += "   </tr>\r\n";
+      });
   if (NeedsFootnote(lines)) {
     out += "   <tr>\r\n";
-    Appendf(out, "    <td %s colspan=\"10\" style=\"text-align: center;\">&nbsp;%s&nbsp;</td>\r\n", cls,
+    Appendf(out, "    <td %s colspan=\"10\" style=\"text-align: center;\">&nbsp;%s&nbsp;</td>\r\n", lastClass,
             HtmlEscape(FieldText(entry.ew_einstellungen.ew_fussnote[g.target])).c_str());
     out += "   </tr>\r\n";
   }
@@ -205,13 +215,8 @@ std::string StandardText(const Context& ctx, const _listdat& entry, const Govern
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   const std::int32_t wanted = entry.ezw_std_anz_erg;  // a packed field: read it by value
   const int shown = std::clamp(wanted, 0, 400);
-  std::string out = TextOpening(ctx, entry);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const RankLine& line = lines[i];
-    if (line.stop) break;
-    if (line.participant == nullptr) continue;
-    const _ergdateilist& p = *line.participant;
-    const _sort_ew& r = seq[i];
+  std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
+  ForEachRankedRow(lines, seq, [&](const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
     std::string rank;
     if (line.shown == RankShown::kNumber)
       rank = Sprintf("%4d", line.rank);
@@ -235,7 +240,7 @@ std::string StandardText(const Context& ctx, const _listdat& entry, const Govern
         Appendf(out, "%4d", v / 10);
     }
     out += "\r\n";
-  }
+  });
   return out;
 }
 
@@ -255,48 +260,39 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
   Appendf(out, "    <td class=\"head\" colspan=\"%d\" >&nbsp;Ergebnisse</td>\r\n", columns);
   out += "   </tr>\r\n";
 
-  ctx.rowClassToggle = 1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const char* cls = NextRowClass(ctx.rowClassToggle);
-    const RankLine& line = lines[i];
-    if (line.stop) break;
-    if (line.participant == nullptr) continue;
-    const _ergdateilist& p = *line.participant;
-    const _sort_alt_ew_all& e = seq[i];
-    out += "   <tr>\r\n";
-    Appendf(out, "    <td %s style=\"width: 50px; text-align: center;\">%s</td>\r\n", cls,
-            Sprintf("%4d", line.rank).c_str());
-    if (startNumbers)
-      Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-              Sprintf("%d", p.tlnr).c_str());
-    Appendf(out, "    <td %s >&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, false)).c_str());
-    for (int j = 0; j < kShownSlots && j < columns; ++j) {
-      const std::int32_t v = e.werte[j];
-      if (v <= 0)
-        Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
-      else if (e.typ != 0)
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.01);
-      else if (g.tenths)
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
-      else
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
-    }
-    out += "   </tr>\r\n";
-  }
+  ForEachRankedHtmlRow(
+      ctx, lines, seq,
+      [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_alt_ew_all& e) {
+        out += "   <tr>\r\n";
+        Appendf(out, "    <td %s style=\"width: 50px; text-align: center;\">%s</td>\r\n", cls,
+                Sprintf("%4d", line.rank).c_str());
+        if (startNumbers)
+          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
+                  Sprintf("%d", p.tlnr).c_str());
+        Appendf(out, "    <td %s >&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
+        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
+                HtmlEscape(TeamText(teams, p, false)).c_str());
+        for (int j = 0; j < kShownSlots && j < columns; ++j) {
+          const std::int32_t v = e.werte[j];
+          if (v <= 0)
+            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+          else if (e.typ != 0)
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.01);
+          else if (g.tenths)
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
+          else
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
+        }
+        out += "   </tr>\r\n";
+      });
   return HtmlClosing(ctx, entry, std::move(out));
 }
 
 std::string AlternatingText(const Context& ctx, const _listdat& entry, const Governing& g,
                             const std::vector<_sort_alt_ew_all>& seq, const std::vector<RankLine>& lines) {
   const HomeTeamIndex teams(ctx.competition);
-  std::string out = TextOpening(ctx, entry);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const RankLine& line = lines[i];
-    if (line.stop) break;
-    if (line.participant == nullptr) continue;
-    const _ergdateilist& p = *line.participant;
-    const _sort_alt_ew_all& e = seq[i];
+  std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
+  ForEachRankedRow(lines, seq, [&](const RankLine& line, const _ergdateilist& p, const _sort_alt_ew_all& e) {
     const std::string rank = Sprintf("%4d", line.rank);
     if (entry.ezw_alt_startnr != 0)
       Appendf(out, "%s\t%d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
@@ -314,7 +310,7 @@ std::string AlternatingText(const Context& ctx, const _listdat& entry, const Gov
         Appendf(out, "%4d", v / 10);
     }
     out += "\r\n";
-  }
+  });
   return out;
 }
 
@@ -343,37 +339,31 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
   out += "    <td class=\"head\" >&nbsp;Teiler</td>\r\n";
   out += "   </tr>\r\n";
 
-  ctx.rowClassToggle = 1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const char* cls = NextRowClass(ctx.rowClassToggle);
-    const RankLine& line = lines[i];
-    if (line.stop) break;
-    if (line.participant == nullptr) continue;
-    const _ergdateilist& p = *line.participant;
-    const _sort_ew& r = seq[i];
-    out += "   <tr>\r\n";
-    Appendf(out, "    <td %s style=\"text-align: center; width: 50px;\">%s</td>\r\n", cls,
-            Sprintf("%d", line.rank).c_str());
-    if (startNumbers)
-      Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-              Sprintf("%d", p.tlnr).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, false)).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
-    Appendf(out, "    <td %s style=\"text-align: center; width: 30px;\">&nbsp;%s&nbsp;</td>\r\n", cls,
-            Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01).c_str());
-    for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
-      const std::int32_t v = r.werte[k];
-      if (v <= 0)
-        Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
-      else if (g.tenths)
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.1);
-      else
-        Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4d&nbsp;</td>\r\n", cls, v / 10);
-    }
-    Appendf(out, "    <td %s style=\"text-align: right; \">&nbsp;%s</td>\r\n", cls,
-            Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01).c_str());
-    out += "   </tr>\r\n";
-  }
+  ForEachRankedHtmlRow(
+      ctx, lines, seq, [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
+        out += "   <tr>\r\n";
+        Appendf(out, "    <td %s style=\"text-align: center; width: 50px;\">%s</td>\r\n", cls,
+                Sprintf("%d", line.rank).c_str());
+        if (startNumbers)
+          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
+                  Sprintf("%d", p.tlnr).c_str());
+        Appendf(out, "    <td %s>&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, false)).c_str());
+        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
+        Appendf(out, "    <td %s style=\"text-align: center; width: 30px;\">&nbsp;%s&nbsp;</td>\r\n", cls,
+                Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01).c_str());
+        for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
+          const std::int32_t v = r.werte[k];
+          if (v <= 0)
+            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+          else if (g.tenths)
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.1);
+          else
+            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4d&nbsp;</td>\r\n", cls, v / 10);
+        }
+        Appendf(out, "    <td %s style=\"text-align: right; \">&nbsp;%s</td>\r\n", cls,
+                Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01).c_str());
+        out += "   </tr>\r\n";
+      });
   return HtmlClosing(ctx, entry, std::move(out));
 }
 
@@ -381,13 +371,8 @@ std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& 
                     const std::vector<RankLine>& lines) {
   const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
-  std::string out = TextOpening(ctx, entry);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const RankLine& line = lines[i];
-    if (line.stop) break;
-    if (line.participant == nullptr) continue;
-    const _ergdateilist& p = *line.participant;
-    const _sort_ew& r = seq[i];
+  std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
+  ForEachRankedRow(lines, seq, [&](const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
     const std::string rank = Sprintf("%4d", line.rank);
     if (entry.ezw_dsb_startnr != 0)
       Appendf(out, "%s\t%d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
@@ -410,7 +395,7 @@ std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& 
     out += " \t";
     Appendf(out, "%7.1f\t", r.werte[kDsbDividerSlot] * 0.01);
     out += "\r\n";
-  }
+  });
   return out;
 }
 
@@ -453,7 +438,7 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
             Sprintf("%d", p.tlnr).c_str());
     Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
     const int slot = ClassSlot(p);
-    const std::string className = slot >= 0 ? Text(FieldText(k.klassen[slot])) : std::string();
+    const std::string className = slot >= 0 ? FieldString(k.klassen[slot]) : std::string();
     Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(className).c_str());
     Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, false)).c_str());
     out += "   </tr>\r\n";
@@ -489,7 +474,7 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
 std::string UnsortedText(const Context& ctx, const _listdat& entry) {
   const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
-  std::string out = TextOpening(ctx, entry);
+  std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
   for (const _ergdateilist& p : competition.participants) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     Appendf(out, "%4d\t%s\t", p.tlnr, NameField(p).c_str());
@@ -498,7 +483,7 @@ std::string UnsortedText(const Context& ctx, const _listdat& entry) {
       if (!TargetShownUnsorted(p, entry, t, 1)) continue;
       const scheibe& target = competition.config.scheiben[t];
       const scheibenergebnis& block = p.ergebnisse[t];
-      const std::string name = Text(FieldText(target.bezeichnung));
+      const std::string name = FieldString(target.bezeichnung);
       Appendf(out, "\t\t%s\t", PadCut(name, 30).c_str());
       if (!IsDividerTarget(target)) {
         for (const serie_wert& s : block.serie)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/competition/lookup.hpp"
 #include "core/format.hpp"
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kCentredDivision = "<div style=\"text-align: center;\">\r\n";
 constexpr const char* kRule = "<hr style=\"width: 100%; height: 1px;\"noshade=\"noshade\">\r\n";
 
-std::string Text(std::string_view field) { return std::string(field); }
 std::string Html(std::string_view field) { return HtmlEscape(field); }
 
 // Opens the centred division: the whole page head, or the division alone inside a complete output.
@@ -186,14 +186,7 @@ std::string TeamListHtml(Context& ctx, const _listdat& entry, const TeamListSetu
 
 std::string TeamListText(const Context& ctx, const _listdat& entry, const TeamListSetup& s,
                          const std::vector<TeamListRow>& rows) {
-  const _wettbewerbskonfig& k = ctx.competition.config;
-  std::string out;
-  if (entry.ohne_rahmen < 1)
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s", Text(FieldText(k.veranstalter)).c_str(),
-            Text(FieldText(k.wettbewerb1)).c_str(), Text(FieldText(k.wettbewerb2)).c_str(),
-            Text(FieldText(k.wettbewerb3)).c_str());
-  Appendf(out, "\r\n\r\n%s\r\n%s\r\n\r\n", Text(FieldText(entry.text1)).c_str(),
-          Text(FieldText(entry.text2)).c_str());
+  std::string out = TextListHead(ctx, entry, entry.ohne_rahmen < 1);
 
   auto value = [&](float v) { return NumberText(v, s.scale, "%5d"); };
   for (const TeamListRow& row : rows) {
@@ -202,7 +195,7 @@ std::string TeamListText(const Context& ctx, const _listdat& entry, const TeamLi
       Appendf(out, "%d\t", row.rank);
     else
       out += "\t";
-    Appendf(out, "%s\t", PadRight(Text(FieldText(team.name)), 40).c_str());
+    Appendf(out, "%s\t", PadRight(FieldString(team.name), 40).c_str());
     if (s.variant == 2) out += value(team.summe);
     out += "\r\n";
     if (s.variant != 2) {
@@ -221,7 +214,7 @@ std::string TeamListText(const Context& ctx, const _listdat& entry, const TeamLi
         // Variant 1 lists the first S positions, also a member there that does not count.
         if (s.variant == 1 && static_cast<long long>(j) >= s.counted) continue;
         const _ma_schuetze& m = team.schuetzen[j];
-        const std::string name = PadRight(Text(FieldText(m.name)), 30);
+        const std::string name = PadRight(FieldString(m.name), 30);
         if (!s.startNumbers) {
           Appendf(out, "\t\t\t%s\t", name.c_str());
         } else {
@@ -244,10 +237,11 @@ std::string TeamListText(const Context& ctx, const _listdat& entry, const TeamLi
 // A member name for LaTeX: a superscript mark after the first character becomes \textsuperscript, cutting
 // the name at the last mark; the rest is escaped.
 std::string LatexMemberName(std::string_view name) {
-  const std::size_t mark = name.find_last_of("\xB9\xB2");
+  const char marks[] = {kFirstFieldMark, kSecondFieldMark};
+  const std::size_t mark = name.find_last_of(std::string_view(marks, sizeof marks));
   if (mark == std::string_view::npos || mark == 0) return LatexEscape(name);
   return LatexEscape(name.substr(0, mark)) +
-         (name[mark] == '\xB9' ? "\\textsuperscript{1}" : "\\textsuperscript{2}");
+         (name[mark] == kFirstFieldMark ? "\\textsuperscript{1}" : "\\textsuperscript{2}");
 }
 
 std::string TeamListLatex(const Context& ctx, const _listdat& entry, const TeamListSetup& s,
@@ -368,7 +362,7 @@ std::string ParticipationHtml(Context& ctx, const _listdat& entry, const Partici
   for (int i = 0; i < kDisciplineCount; ++i)
     if (!FieldText(k.disziplinen[i]).empty() && n.disziplin_anzahl[i] >= 1)
       countRow(Html(FieldText(k.disziplinen[i])), n.disziplin_anzahl[i]);
-  const char marks[2] = {'\xB9', '\xB2'};
+  const char marks[2] = {kFirstFieldMark, kSecondFieldMark};
   const int marked[2] = {n.zusatz1_anzahl, n.zusatz2_anzahl};
   for (int f = 0; f < 2; ++f)
     if (!FieldText(k.zusatzfeld[f]).empty())
@@ -429,28 +423,28 @@ std::string ParticipationText(const Context& ctx, const _listdat& entry, const P
   const _wettbewerbskonfig& k = ctx.competition.config;
   std::string out;
   if (entry.ohne_rahmen < 1) {
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n", Text(FieldText(k.veranstalter)).c_str(),
-            Text(FieldText(k.wettbewerb1)).c_str(), Text(FieldText(k.wettbewerb2)).c_str(),
-            Text(FieldText(k.wettbewerb3)).c_str());
+    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n", FieldString(k.veranstalter).c_str(),
+            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
+            FieldString(k.wettbewerb3).c_str());
     out += "\r\n";
   }
   out += "Beteiligungen\r\n\r\n";
   Appendf(out, "Anzahl Teilnehmer gesamt:\t%5d\r\n", n.gesamt);
   for (int i = 0; i < kDisciplineCount; ++i)
     if (n.disziplin_anzahl[i] >= 1)
-      Appendf(out, "%s\t\t%5d\r\n", PadRight(Text(FieldText(k.disziplinen[i])), 25).c_str(),
+      Appendf(out, "%s\t\t%5d\r\n", PadRight(FieldString(k.disziplinen[i]), 25).c_str(),
               n.disziplin_anzahl[i]);
   out += "\r\n";
   const int marked[2] = {n.zusatz1_anzahl, n.zusatz2_anzahl};
   for (int f = 0; f < 2; ++f)
     if (!FieldText(k.zusatzfeld[f]).empty())
-      Appendf(out, "%s\t%5d\r\n",
-              PadRight(Sprintf("%s:", Text(FieldText(k.zusatzfeld[f])).c_str()), 40).c_str(), marked[f]);
+      Appendf(out, "%s\t%5d\r\n", PadRight(Sprintf("%s:", FieldString(k.zusatzfeld[f]).c_str()), 40).c_str(),
+              marked[f]);
   out += "\r\n";
   out += "Klassen:\r\n";
   for (int i = 0; i < kClassCount; ++i)
     if (!FieldText(k.klassen[i]).empty() && (entry.btlg_klassen >= 1 || n.klasse_anzahl[i] >= 1))
-      Appendf(out, "%s\t%5d\r\n", PadRight(Text(FieldText(k.klassen[i])), 30).c_str(), n.klasse_anzahl[i]);
+      Appendf(out, "%s\t%5d\r\n", PadRight(FieldString(k.klassen[i]), 30).c_str(), n.klasse_anzahl[i]);
   out += "\r\n";
   out += "Beteiligungen Mannschaften:\r\n";
   const HomeTeamIndex homeTeams(ctx.competition);
@@ -463,7 +457,7 @@ std::string ParticipationText(const Context& ctx, const _listdat& entry, const P
       const _ergdateilist& p = *member;
       if (p.tlnr <= 0) continue;
       if (entry.btlg_startnr >= 1) Appendf(out, "\t%4d", p.tlnr);
-      Appendf(out, "%s\r\n", PadRight(Sprintf("\t%s", Text(FieldText(p.name)).c_str()), 30).c_str());
+      Appendf(out, "%s\r\n", PadRight(Sprintf("\t%s", FieldString(p.name).c_str()), 30).c_str());
     }
     out += "\r\n";
   }

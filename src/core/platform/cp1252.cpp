@@ -109,27 +109,16 @@ bool FitsCp1252(std::string_view utf8) { return Utf8ToCp1252Exact(utf8).has_valu
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t len = c < 0x80             ? 1
-                      : (c & 0xE0) == 0xC0 ? 2
-                      : (c & 0xF0) == 0xE0 ? 3
-                      : (c & 0xF8) == 0xF0 ? 4
-                                           : 0;
-    bool valid = len > 0 && i + len <= text.size();
-    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
-    for (std::size_t k = 1; valid && k < len; ++k) {
-      auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (cc & 0x3Fu);
-    }
-    if (!valid) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::uint32_t cp = 0;
+    const std::size_t len = DecodeUtf8(text, i, cp);
+    if (len == 0) {
+      // Not UTF-8: the byte is taken as it stands, as a Windows-1252 byte.
       out.push_back(text[i]);
       ++i;
       continue;
     }
-    int b = ByteForCodePoint(cp);
+    const int b = ByteForCodePoint(cp);
     out.push_back(b < 0 ? '?' : static_cast<char>(b));
     i += len;
   }

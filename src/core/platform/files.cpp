@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "core/platform/cp1252.hpp"
 #include "core/platform/paths.hpp"
 
 namespace wex::platform {
@@ -183,6 +184,11 @@ SystemPathText CurrentDirectory() {
   std::error_code ec;
   const fs::path path = fs::current_path(ec);
   SystemPathText result;
+  if (ec || path.empty()) {
+    // A folder removed while the program was started from it: no start directory to keep files in.
+    result.refusal = "Das aktuelle Verzeichnis ist nicht zugänglich!"_w;
+    return result;
+  }
   result.field = FieldFromPath(path);
   if (!result.field) {
     result.refusal = PathRefusedMessage(path);

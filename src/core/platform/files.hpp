@@ -65,13 +65,15 @@ std::optional<std::uint64_t> LastWriteFileTime(std::string_view file);
 // Sets the last-write time from a Windows file time (tests, and tools that copy data folders).
 bool SetLastWriteFileTime(std::string_view file, std::uint64_t fileTime);
 
-// A path the system gave, as field text, or the message that refuses it when Windows-1252 cannot hold it.
+// A path the system gave, as field text, or the message that refuses it.
 struct SystemPathText {
   std::optional<std::string> field;
-  std::string refusal;  // PathRefusedMessage of the path, when there is no field
+  std::string refusal;  // Windows-1252, when there is no field
 };
 
-// The process's current directory as the program stores paths (no trailing separator).
+// The process's current directory as the program stores paths (no trailing separator); refused with
+// PathRefusedMessage when Windows-1252 cannot hold it, or when the system cannot tell it (the folder was
+// removed).
 SystemPathText CurrentDirectory();
 
 // A file opened for reading, shared with a program that may write it meanwhile; closed at the end of

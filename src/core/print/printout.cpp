@@ -35,8 +35,6 @@ constexpr double kUnsortedPageEnd = 0.93;  // kinds 0 and 1
 constexpr double kRankingPageEnd = 0.92;   // kinds 2, 3 and 4
 constexpr double kTeamPageEnd = 0.89;      // kind 5
 
-bool IsMarked(const _listdat& entry) { return entry.markiert != 0; }
-
 // Drops the fractional part.
 int Trunc(double v) { return static_cast<int>(v); }
 

@@ -6,7 +6,7 @@
 
 #include "core/competition/model.hpp"
 
-namespace wex::cli {
+namespace wex::sample {
 
 // One series result as Tarvisco's database keeps it: target, series, value in hundredths, result mark.
 struct SeriesRow {
@@ -56,4 +56,4 @@ enum class DataSource { LegacyFiles, Database };
 bool WriteTarviscoFolder(const CompetitionDescription& competition, const std::string& folder,
                          DataSource source);
 
-}  // namespace wex::cli
+}  // namespace wex::sample

@@ -1,20 +1,17 @@
-// A small competition description shared by the loading tests, and byte comparison of records.
+// A small competition description shared by the loading, cycle and window tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <string>
 
-#include "cli/tarvisco_writer.hpp"
 #include "core/competition/model.hpp"
 #include "core/platform/cp1252.hpp"
+#include "sample/tarvisco_writer.hpp"
 
 namespace wex::test {
 
 // Three participants on two targets, with marks, team results and two home teams (one unused number).
-inline cli::CompetitionDescription SampleDescription() {
-  cli::CompetitionDescription d;
+inline sample::CompetitionDescription SampleDescription() {
+  sample::CompetitionDescription d;
   SetFieldText(d.config.veranstalter, "SG Gröbenried"_w);
   SetFieldText(d.config.wettbewerb1, "Rundenwettkampf 2026");
   SetFieldText(d.config.klassen[0], "Schützenklasse"_w);
@@ -26,7 +23,7 @@ inline cli::CompetitionDescription SampleDescription() {
   SetFieldText(d.config.disziplinen[2], "Zimmerstutzen");
   SetFieldText(d.config.disziplinen[3], "Armbrust");
 
-  cli::ParticipantDescription huber;
+  sample::ParticipantDescription huber;
   huber.tlnr = 1;
   huber.rawName = "Huber, Josef jun.";
   huber.stammmannschaft = 2;
@@ -35,7 +32,7 @@ inline cli::CompetitionDescription SampleDescription() {
   huber.series = {{0, 0, 9850, 1}, {0, 1, 9700, 1}, {1, 0, 12340, 0}};
   huber.teamResults = {{0, 1950, 1}};
 
-  cli::ParticipantDescription maier;
+  sample::ParticipantDescription maier;
   maier.tlnr = 2;
   maier.rawName = "Maier¹, Anna"_w;
   maier.stammmannschaft = 5;
@@ -45,7 +42,7 @@ inline cli::CompetitionDescription SampleDescription() {
   maier.series = {{0, 0, 10010, 0}, {49, 19, 1, 1}};
   maier.teamResults = {{0, 1000, 0}, {49, 10, 1}};
 
-  cli::ParticipantDescription schmid;  // no results at all
+  sample::ParticipantDescription schmid;  // no results at all
   schmid.tlnr = 4;
   schmid.rawName = "Dr., Schmid Eva";
   schmid.stammmannschaft = 7;
@@ -54,18 +51,5 @@ inline cli::CompetitionDescription SampleDescription() {
   d.homeTeams = {{2, "SG Gröbenried I"_w}, {5, "SV Tell"}};
   return d;
 }
-
-template <typename T>
-std::string Bytes(const T& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-// Records equal byte for byte (gtest shows the differing bytes).
-#define EXPECT_SAME_RECORDS(a, b)                                                             \
-  do {                                                                                        \
-    ASSERT_EQ((a).size(), (b).size());                                                        \
-    for (std::size_t i_ = 0; i_ < (a).size(); ++i_)                                           \
-      EXPECT_EQ(::wex::test::Bytes((a)[i_]), ::wex::test::Bytes((b)[i_])) << "record " << i_; \
-  } while (0)
 
 }  // namespace wex::test

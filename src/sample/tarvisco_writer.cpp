@@ -1,5 +1,5 @@
 // Tarvisco's files written byte for byte, and its database written through SQLite.
-#include "cli/tarvisco_writer.hpp"
+#include "sample/tarvisco_writer.hpp"
 
 #include <sqlite3.h>
 
@@ -11,7 +11,7 @@
 #include "core/platform/files.hpp"
 #include "core/platform/paths.hpp"
 
-namespace wex::cli {
+namespace wex::sample {
 namespace {
 
 void PutInt16(std::string& bytes, std::size_t offset, int value) {
@@ -162,4 +162,4 @@ bool WriteTarviscoFolder(const CompetitionDescription& competition, const std::s
                                            : WriteDatabase(competition, folder);
 }
 
-}  // namespace wex::cli
+}  // namespace wex::sample

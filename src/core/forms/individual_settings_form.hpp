@@ -1,0 +1,139 @@
+// The rules of the three individual ranking settings dialogs (standard, alternating, DSB), without widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/actionlist/listdat.hpp"
+#include "core/competition/model.hpp"
+#include "core/platform/help_viewer.hpp"
+
+namespace wex::forms {
+
+// The additional-field box the three dialogs share: ComboBox1 with the named additional fields and the
+// three radio buttons of the filter ("nicht berücksichtigen", "nur markierte", "nur nicht markierte").
+struct AdditionalFieldControls {
+  std::vector<std::string> comboBox1;  // names of the named fields, field 1 before field 2
+  int comboBox1Index = -1;             // selected row, -1 none
+  bool enabled = false;                // ComboBox1 and the radio buttons
+  int radioButton = -1;                // 0, 1, 2 for RadioButton1 ... 3; -1 none selected
+};
+
+// One filter value per additional field, shown for the field whose row is selected. Each row of the combo
+// box stands for the field whose name it shows, so with only the second field named its one row edits the
+// second field's filter.
+class AdditionalFieldFilters {
+ public:
+  // filters: the two filter bytes of the entry (field 1, field 2), edited in place on Store.
+  AdditionalFieldFilters(const _wettbewerbskonfig& config, std::int8_t* field1, std::int8_t* field2);
+
+  // Fills the combo box, selects its first row and shows that field's filter.
+  void Show(AdditionalFieldControls& shown);
+  // The user chose another row: the shown choice goes to the field it belongs to, the new field is shown.
+  void Changed(AdditionalFieldControls& shown);
+  // Stores the shown choice into the current field's filter; nothing when no button is selected or when no
+  // field is named (the box is disabled and the filters stay as they were).
+  void Store(const AdditionalFieldControls& shown);
+
+ private:
+  void Load(AdditionalFieldControls& shown) const;
+
+  std::int8_t* filters_[2];
+  std::vector<std::string> names_;  // the combo box rows
+  std::vector<int> rowFields_;      // the field each row stands for
+  int current_ = 0;                 // the field whose filter the buttons show
+};
+
+// TWexGEinstListEzwDlg, "Einstellungen Einzelwertung": the settings of the governing target.
+struct StandardSettingsControls {
+  int radioGroup1 = 0;  // "Sortierung nach": 0 best result, 1 sum of the first N
+  bool radioGroup1Enabled = true;
+  std::string maskEdit3;  // N
+  bool maskEdit3Enabled = true;
+  bool staticText1Enabled = true;
+  std::string radioGroup3Caption;
+  int radioGroup3 = 0;  // handling of unmarked results
+  std::string edit1;    // mark character
+  std::string edit2;    // footnote
+  AdditionalFieldControls fields;
+};
+
+class StandardSettingsForm {
+ public:
+  static constexpr const char* kHelpTopic = "WexPlakardListeneintragEinzelwertungStdEstlg.html";
+
+  // settings: the settings copy of the list entry dialog; the governing target is read from it (target 0
+  // when none is selected).
+  StandardSettingsForm(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help);
+
+  StandardSettingsControls Show();  // FormShow
+  void RadioGroup1Clicked(StandardSettingsControls& shown) const;
+  void MaskEdit3Clicked(StandardSettingsControls& shown) const;
+  void Edit1Left(StandardSettingsControls& shown) const;
+  void ComboBox1Changed(StandardSettingsControls& shown) { fields_.Changed(shown.fields); }
+  void Confirm(const StandardSettingsControls& shown);  // ButtonOkClick
+  void ShowHelp() const { help_.ShowTopic(kHelpTopic); }
+
+  int target() const { return target_; }
+
+ private:
+  const _wettbewerbskonfig& config_;
+  _listdat& settings_;
+  platform::HelpViewer& help_;
+  int target_;
+  AdditionalFieldFilters fields_;
+};
+
+// TWexGListEinstEzAltDlg, "Einstellungen Einzelwertung alternierend".
+struct AlternatingSettingsControls {
+  std::string label2;
+  int radioGroup4 = 0;  // "Beginnend mit": 0 ring result, 1 divider result
+  int radioGroup1 = 0;  // unmarked ring results
+  int radioGroup2 = 0;  // unmarked divider results
+  AdditionalFieldControls fields;
+};
+
+class AlternatingSettingsForm {
+ public:
+  static constexpr const char* kHelpTopic = "WexPlakardListeneintragEinzelwertungAltEstlg.html";
+
+  AlternatingSettingsForm(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help);
+
+  AlternatingSettingsControls Show();
+  void ComboBox1Changed(AlternatingSettingsControls& shown) { fields_.Changed(shown.fields); }
+  void Confirm(const AlternatingSettingsControls& shown);
+  void ShowHelp() const { help_.ShowTopic(kHelpTopic); }
+
+ private:
+  _listdat& settings_;
+  platform::HelpViewer& help_;
+  AdditionalFieldFilters fields_;
+};
+
+// TWexGEinstListEzDsbDlg, "Einstellungen DSB-Einzelwertung".
+struct DsbSettingsControls {
+  std::string label2;
+  int radioGroup1 = 0;  // unmarked ring results
+  int radioGroup2 = 0;  // unmarked divider results
+  AdditionalFieldControls fields;
+};
+
+class DsbSettingsForm {
+ public:
+  static constexpr const char* kHelpTopic = "WexPlakardListeneintragEinzelwertungDSBEstlg.html";
+
+  DsbSettingsForm(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help);
+
+  DsbSettingsControls Show();
+  void ComboBox1Changed(DsbSettingsControls& shown) { fields_.Changed(shown.fields); }
+  void Confirm(const DsbSettingsControls& shown);
+  void ShowHelp() const { help_.ShowTopic(kHelpTopic); }
+
+ private:
+  _listdat& settings_;
+  platform::HelpViewer& help_;
+  AdditionalFieldFilters fields_;
+};
+
+}  // namespace wex::forms

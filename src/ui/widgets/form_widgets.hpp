@@ -1,0 +1,39 @@
+// Small pieces the dialogs are built from: named labels and buttons, the button row, the help key, and
+// showing a text without disturbing an edit that already holds it.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+class QBoxLayout;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace wex::ui {
+
+QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* parent = nullptr);
+QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+
+// The dialog buttons at the bottom right, in the order given.
+QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+
+// A fixed dialog with a title bar and only the system menu.
+void DecorateDialog(QDialog* dialog, const QString& objectName, const QString& caption);
+
+// "O&K" (ButtonOk) and the cancel button end the dialog through accept() and reject(); "&Hilfe F1"
+// (ButtonHilfe) and the F1 key show its help.
+QBoxLayout* OkCancelHelpButtons(QDialog* dialog, const QString& cancelName, const QString& cancelCaption,
+                                std::function<void()> showHelp);
+
+// F1 anywhere in the dialog shows its help.
+void BindHelpKey(QWidget* dialog, std::function<void()> showHelp);
+
+// Shows a Windows-1252 text in the edit; an edit that already shows it keeps its cursor and selection.
+void ShowText(QLineEdit* edit, std::string_view cp1252);
+
+}  // namespace wex::ui

@@ -1,0 +1,75 @@
+// Radio groups with an item index, and number edits.
+#include "ui/widgets/radio_group_box.hpp"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+namespace wex::ui {
+
+RadioGroupBox::RadioGroupBox(const QString& objectName, const QString& caption, const QStringList& items,
+                             QWidget* parent, int columns)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {
+  setObjectName(objectName);
+  grid_->setVerticalSpacing(4);
+  grid_->setContentsMargins(9, 6, 9, 6);
+  columns = columns < 1 ? 1 : columns;
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    b->setObjectName(objectName + QLatin1Char('_') + QString::number(i));
+    buttons_->addButton(b, i);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(b);
+    row->addStretch(1);
+    grid_->addLayout(row, i / columns, i % columns);
+    rows_.append(row);
+  }
+  connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroupBox::itemClicked);
+}
+
+void RadioGroupBox::setItemIndex(int index) {
+  if (QAbstractButton* b = buttons_->button(index)) {
+    b->setChecked(true);
+    return;
+  }
+  // An exclusive group never unchecks its last button by itself.
+  buttons_->setExclusive(false);
+  for (QAbstractButton* b : buttons_->buttons()) b->setChecked(false);
+  buttons_->setExclusive(true);
+}
+
+QRadioButton* RadioGroupBox::button(int index) const {
+  return qobject_cast<QRadioButton*>(buttons_->button(index));
+}
+
+void RadioGroupBox::addBeside(int index, QWidget* widget) {
+  if (index < 0 || index >= rows_.size()) return;
+  QHBoxLayout* row = rows_[index];
+  row->insertWidget(row->count() - 1, widget);
+}
+
+void RadioGroupBox::addBelow(QWidget* widget) {
+  auto* row = new QHBoxLayout;
+  // Indented by the width of a radio button's indicator and its gap.
+  row->addSpacing(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                  style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing));
+  row->addWidget(widget);
+  row->addStretch(1);
+  grid_->addLayout(row, grid_->rowCount(), 0, 1, grid_->columnCount());
+}
+
+QLineEdit* MakeNumberEdit(const QString& objectName, int digits, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(objectName);
+  edit->setMaxLength(digits);
+  edit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
+  // Wide enough for its digits and a little air, no wider.
+  const QFontMetrics metrics(edit->font());
+  edit->setFixedWidth(metrics.horizontalAdvance(QString(digits + 2, QLatin1Char('0'))) + 12);
+  return edit;
+}
+
+}  // namespace wex::ui
