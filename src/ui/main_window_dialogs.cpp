@@ -1,8 +1,6 @@
 // The main window's modal dialogs.
 #include "ui/main_window_dialogs.hpp"
 
-#include "core/format.hpp"
-#include "core/platform/cp1252.hpp"
 #include "ui/info_dialog.hpp"
 #include "ui/list_entry_dialog.hpp"
 #include "ui/platform/qt_print_dialog.hpp"

@@ -233,10 +233,14 @@ QWidget* TWexGEinstellungenDlg::BuildCssTab() {
 
   auto* sample = MakeGroup("GroupBoxMustercss", QStringLiteral("Muster-css"));
   auto* save = MakeButton("Button1", QStringLiteral("Speichern unter..."));
+  auto* saveHall = MakeButton("ButtonHallencss", QStringLiteral("Hallen-css speichern unter..."));
+  saveHall->setToolTip(QStringLiteral("Große, kontrastreiche Schrift für Bildschirme in der Schießhalle"));
   auto* sampleRow = new QHBoxLayout(sample);
   sampleRow->addWidget(save);
+  sampleRow->addWidget(saveHall);
   sampleRow->addStretch(1);
   connect(save, &QPushButton::clicked, this, [this] { form_.SaveSampleStyleSheet(); });
+  connect(saveHall, &QPushButton::clicked, this, [this] { form_.SaveHallStyleSheet(); });
 
   auto* active = MakeGroup("GroupBoxAktivescss", QStringLiteral("Aktives css-File"));
   edit4_ = MakeEdit("Edit4", sizeof(_cnfdat::css_datei));

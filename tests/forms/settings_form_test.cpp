@@ -392,6 +392,17 @@ TEST_F(SettingsFormTest, the_sample_style_sheet_is_saved_where_the_user_chose_or
   EXPECT_EQ(ui.busyBegins, 2);
 }
 
+TEST_F(SettingsFormTest, the_hall_style_sheet_is_offered_beside_the_standard_sample) {
+  const std::string target = (dir / "Halle.css").string();
+  dialogs.fileAnswers = {platform::FileChoice{target, 1}};
+  form.SaveHallStyleSheet();
+  EXPECT_EQ(test::ReadAll(target), HallStyleSheetText(clock));
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].request.title, "WexHalle.css speichern unter");
+  EXPECT_EQ(dialogs.requests[0].request.fileName, "WexHalle.css");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(SettingsFormTest, help_shows_the_topic_of_the_tab) {
   for (int tab = 0; tab < kSettingsTabCount; ++tab) form.ShowHelp(tab);
   EXPECT_EQ(help.topics, (std::vector<std::string>{

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/tarvisco_writer.hpp"
+#include "sample/tarvisco_writer.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "support/fakes.hpp"
@@ -59,9 +59,9 @@ TEST(host_team_choices, the_legacy_file_gives_named_teams_ordered_ignoring_case_
 
 TEST(host_team_choices, the_database_wins_and_leaves_out_teams_numbered_0) {
   test::TempDir dir;
-  cli::CompetitionDescription d;
+  sample::CompetitionDescription d;
   d.homeTeams = {{3, "Zeil"}, {0, "Null"}, {-2, "Minus"}, {1, "ähnlich"_w}, {8, "SV a"}, {6, "SV A"}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, dir.str(), cli::DataSource::Database));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::Database));
   test::WriteAll(dir / "WEXSTMSC.WID", HomeTeamRecord(4, "Aus der alten Datei"));
 
   const auto teams = ReadHostTeamChoices(dir.str());

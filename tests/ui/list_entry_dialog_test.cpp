@@ -17,7 +17,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "cli/tarvisco_writer.hpp"
+#include "sample/tarvisco_writer.hpp"
 #include "core/actionlist/new_entry.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
@@ -268,9 +268,9 @@ TEST_F(DialogTest, the_alternating_and_dsb_dialogs_store_their_choices) {
 }
 
 TEST_F(DialogTest, the_team_dialog_offers_the_home_teams_of_the_data_folder) {
-  cli::CompetitionDescription d;
+  sample::CompetitionDescription d;
   d.homeTeams = {{3, "bogen"}, {7, "Adler"}, {9, "SV Tell"}};
-  ASSERT_TRUE(cli::WriteTarviscoFolder(d, data.str(), cli::DataSource::LegacyFiles));
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, data.str(), sample::DataSource::LegacyFiles));
   _listdat entry = MakeNewEntry(ctx.actions, ctx.competition.config, ctx.cnf);
   entry.mw_einstellungen.mw_heim_nummer[0] = 3;
   {

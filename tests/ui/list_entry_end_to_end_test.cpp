@@ -58,7 +58,7 @@ class list_entry_end_to_end : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(cli::CreateDemo(demo.str(), cli::DataSource::Database, error)) << error;
+    ASSERT_TRUE(cli::CreateDemo(demo.str(), sample::DataSource::Database, error)) << error;
     start = StartProgram(ctx, demo.str());
     ASSERT_TRUE(start.configurationRead && start.actionListRead);
     ctx.actions.entries.clear();  // the user starts a list of their own

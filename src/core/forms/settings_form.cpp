@@ -275,18 +275,22 @@ void SettingsForm::TestOutputFolder(const SettingsControls& shown) {
     platform::ShowError(ctx_.ui, Sprintf("%s\nnicht gefunden!", folder.c_str()));
 }
 
-void SettingsForm::SaveSampleStyleSheet() {
+void SettingsForm::SaveSampleStyleSheet() { SaveStyleSheetAs("WexStandard.css", &WriteSampleStyleSheet); }
+
+void SettingsForm::SaveHallStyleSheet() { SaveStyleSheetAs(kHallStyleSheetName, &WriteHallStyleSheet); }
+
+void SettingsForm::SaveStyleSheetAs(const std::string& name, StyleSheetWriter write) {
   platform::FileDialogRequest request;
-  request.title = "WexStandard.css speichern unter";
+  request.title = name + " speichern unter";
   request.filters = {{kStyleSheetFilter, "*.css"}};
   request.initialDirectory = ctx_.intdat.startverzeichnis;
-  request.fileName = "WexStandard.css";
+  request.fileName = name;
   const auto choice = dialogs_.SaveFile(request);
   if (!choice) return;
   bool written = false;
   {
     platform::BusyPhase busy(ctx_.ui);
-    written = WriteSampleStyleSheet(ctx_.clock, choice->path);
+    written = write(ctx_.clock, choice->path);
   }
   if (!written) platform::ShowError(ctx_.ui, "Fehler beim Erstellen der Datei\nPfad prüfen!"_w);
 }

@@ -129,13 +129,17 @@ class SettingsForm {
   void TestDataFolder(const SettingsControls& shown);
   void TestOutputFolder(const SettingsControls& shown);
 
-  // "Speichern unter..." of the sample style sheet.
+  // "Speichern unter..." of the sample style sheet, and of the sample for large hall screens beside it.
   void SaveSampleStyleSheet();
+  void SaveHallStyleSheet();
 
   // "&Hilfe F1" and F1: the topic of the tab shown.
   void ShowHelp(int tab);
 
  private:
+  using StyleSheetWriter = bool (*)(const platform::Clock& clock, const std::string& path);
+  void SaveStyleSheetAs(const std::string& name, StyleSheetWriter write);
+
   Context& ctx_;
   const StartState& start_;
   platform::FileDialogs& dialogs_;
