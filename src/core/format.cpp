@@ -1,6 +1,7 @@
 // printf-style formatting into std::string.
 #include "core/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -195,6 +196,24 @@ void Appendf(std::string& out, const char* format, ...) {
   va_start(args, format);
   AppendFormatted(out, format, args);
   va_end(args);
+}
+
+void AppendInt(std::string& out, int value, int width) {
+  char buffer[16];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  Conversion c;
+  c.kind = 'd';
+  c.width = width;
+  AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), c);
+}
+
+void AppendFixed(std::string& out, double value, int width, int precision) {
+  char buffer[400];  // with at most 20 decimals every double fits
+  const char* end = FixedText(buffer, buffer + sizeof buffer, value, std::clamp(precision, 0, 20));
+  Conversion c;
+  c.kind = 'f';
+  c.width = width;
+  AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), c);
 }
 
 std::string PadRight(std::string text, std::size_t width) {

@@ -93,6 +93,29 @@ TEST(text_format, gives_exactly_what_printf_gives) {
   EXPECT_EQ(Sprintf("%s", "100%"), "100%");
 }
 
+TEST(text_format, number_appends_equal_their_printf_formats) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> ints(-100000, 3000000);
+  for (int i = 0; i < 20000; ++i) {
+    const int n = ints(rng);
+    for (int width : {0, 3, 4, 5, 7}) {
+      std::string out = "x";
+      AppendInt(out, n, width);
+      EXPECT_EQ(out, "x" + Printed("%*d", width, n)) << width << " " << n;
+      for (double v : {n * 0.01, n * 0.1, static_cast<double>(n)}) {
+        out = "x";
+        AppendFixed(out, v, width, 1);
+        EXPECT_EQ(out, "x" + Printed("%*.1f", width, v)) << width << " " << v;
+      }
+    }
+  }
+  std::string out;
+  AppendInt(out, INT_MIN, 3);
+  AppendFixed(out, -0.04, 5, 1);
+  AppendFixed(out, 2.25, 0, 1);
+  EXPECT_EQ(out, Printed("%3d%5.1f%.1f", INT_MIN, -0.04, 2.25));
+}
+
 TEST(text_conversion, page_conversions_equal_the_conversion_of_each_byte) {
   std::mt19937 rng(11);
   for (int round = 0; round < 3000; ++round) {

@@ -20,6 +20,24 @@ namespace {
 constexpr const char* kNoTeam = "- keine Mannschaft -";
 constexpr int kShownSlots = 20;  // the lists show at most the first 20 values of a record
 
+// The many value cells of a list are written piece by piece, with no format to read for each:
+// "    <td %s style=\"text-align: right;\">&nbsp;%s&nbsp;</td>\r\n" with the row's class and the value.
+template <typename AppendValue>
+void RightCell(std::string& out, const char* cls, AppendValue&& appendValue) {
+  out += "    <td ";
+  out += cls;
+  out += " style=\"text-align: right;\">&nbsp;";
+  appendValue();
+  out += "&nbsp;</td>\r\n";
+}
+
+// "    <td %s >&nbsp;</td>\r\n": a cell without a value.
+void EmptyCell(std::string& out, const char* cls) {
+  out += "    <td ";
+  out += cls;
+  out += " >&nbsp;</td>\r\n";
+}
+
 // The home team name of a participant; "- keine Mannschaft -" without a matching team, and, where the
 // caller asks, also for a matching team without a name.
 std::string TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
@@ -190,13 +208,13 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
         for (int j = 0; j < valueCells; ++j) {
           const std::int32_t v = r.werte[j];
           if (v <= 0)
-            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+            EmptyCell(out, cls);
           else if (g.divider)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.01);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.01, 4, 1); });  // "%4.1f"
           else if (g.tenths)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 4, 1); });  // "%4.1f"
           else
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
+            RightCell(out, cls, [&] { AppendInt(out, v / 10); });  // "%d"
         }
         out += "   </tr>\r\n";
       });
@@ -275,13 +293,13 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
         for (int j = 0; j < kShownSlots && j < columns; ++j) {
           const std::int32_t v = e.werte[j];
           if (v <= 0)
-            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+            EmptyCell(out, cls);
           else if (e.typ != 0)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.01);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.01, 5, 1); });  // "%5.1f"
           else if (g.tenths)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 4, 1); });  // "%4.1f"
           else
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
+            RightCell(out, cls, [&] { AppendInt(out, v / 10); });  // "%d"
         }
         out += "   </tr>\r\n";
       });
@@ -354,11 +372,11 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
         for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
           const std::int32_t v = r.werte[k];
           if (v <= 0)
-            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+            EmptyCell(out, cls);
           else if (g.tenths)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.1);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 5, 1); });  // "%5.1f"
           else
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4d&nbsp;</td>\r\n", cls, v / 10);
+            RightCell(out, cls, [&] { AppendInt(out, v / 10, 4); });  // "%4d"
         }
         Appendf(out, "    <td %s style=\"text-align: right; \">&nbsp;%s</td>\r\n", cls,
                 Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01).c_str());
@@ -401,31 +419,39 @@ std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& 
 
 // ---- kind 0 ----
 
-// The series of one target as one cell text: every series with a whole part, separated by slashes.
-std::string UnsortedResultText(const scheibe& target, const scheibenergebnis& block) {
+// The series of one target as one cell text, appended: every series with a whole part, separated by
+// slashes.
+void AppendUnsortedResults(std::string& text, const scheibe& target, const scheibenergebnis& block) {
   const bool divider = IsDividerTarget(target);
-  std::string text;
   for (int s = 0; s < kSeriesCount; ++s) {
     const serie_wert& v = block.serie[s];
     if (v.ganz < 1) continue;
     // The separator comes before every series but the first stored one, even after empty series.
     if (s > 0) text += divider ? "  /  " : " / ";
-    if (divider)
-      Appendf(text, "%6.1f\t", (v.ganz * 100 + v.hundertstel) * 0.01);
-    else if (target.zehntel == 0)
-      Appendf(text, "%d", v.ganz);
-    else if (s == kSeriesCount - 1)
-      Appendf(text, "%4.1f", static_cast<double>(v.ganz));
-    else
-      Appendf(text, "%4.1f", (v.ganz * 10 + v.hundertstel / 10) * 0.1);
+    if (divider) {
+      AppendFixed(text, (v.ganz * 100 + v.hundertstel) * 0.01, 6, 1);  // "%6.1f\t"
+      text += '\t';
+    } else if (target.zehntel == 0) {
+      AppendInt(text, v.ganz);  // "%d"
+    } else if (s == kSeriesCount - 1) {
+      AppendFixed(text, static_cast<double>(v.ganz), 4, 1);  // "%4.1f"
+    } else {
+      AppendFixed(text, (v.ganz * 10 + v.hundertstel / 10) * 0.1, 4, 1);  // "%4.1f"
+    }
   }
-  return text;
 }
 
 std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
   const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
   const _wettbewerbskonfig& k = competition.config;
+  // The labels of the target rows, once per list: "%s:" and "%s Mannschaft:" with the escaped name.
+  std::vector<std::string> resultLabels(kTargetCount), teamLabels(kTargetCount);
+  for (int t = 0; t < kTargetCount; ++t) {
+    const std::string name = HtmlEscape(FieldText(k.scheiben[t].bezeichnung));
+    resultLabels[t] = name + ":";
+    teamLabels[t] = name + " Mannschaft:";
+  }
   std::string out = HtmlOpening(ctx, entry, false);
   out += kSpacer;
   ctx.rowClassToggle = 0;
@@ -433,39 +459,55 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
   for (const _ergdateilist& p : competition.participants) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     const char* cls = NextRowClass(ctx.rowClassToggle);
+    // Every cell of the participant's rows opens with "    <td %s" and the row's class.
+    const std::string td = std::string("    <td ") + cls;
+    const auto textCell = [&](std::string_view text) {  // "    <td %s>&nbsp;%s&nbsp;</td>\r\n"
+      out += td;
+      out += ">&nbsp;";
+      out += text;
+      out += "&nbsp;</td>\r\n";
+    };
     out += "   <tr>\r\n";
-    Appendf(out, "    <td %s style=\"width: 40px; text-align: center;\">%s<br></td>\r\n", cls,
-            Sprintf("%d", p.tlnr).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
+    out += td;  // "    <td %s style=\"width: 40px; text-align: center;\">%s<br></td>\r\n" with "%d"
+    out += " style=\"width: 40px; text-align: center;\">";
+    AppendInt(out, p.tlnr);
+    out += "<br></td>\r\n";
+    textCell(HtmlEscape(NameText(p, true)));
     const int slot = ClassSlot(p);
-    const std::string className = slot >= 0 ? FieldString(k.klassen[slot]) : std::string();
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(className).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, false)).c_str());
+    textCell(HtmlEscape(slot >= 0 ? FieldText(k.klassen[slot]) : std::string_view()));
+    textCell(HtmlEscape(TeamText(teams, p, false)));
     out += "   </tr>\r\n";
     for (int t = 0; t < kTargetCount; ++t) {
       if (!TargetShownUnsorted(p, entry, t, 0)) continue;
       const scheibe& target = k.scheiben[t];
       const scheibenergebnis& block = p.ergebnisse[t];
-      const std::string name = HtmlEscape(FieldText(target.bezeichnung));
       out += "   <tr>\r\n";
-      Appendf(out, "    <td %s>%s<br></td>\r\n", cls, " ");
-      Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, Sprintf("%s:", name.c_str()).c_str());
-      Appendf(out, "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n", cls,
-              UnsortedResultText(target, block).c_str());
+      out += td;  // "    <td %s>%s<br></td>\r\n" with a blank
+      out += "> <br></td>\r\n";
+      textCell(resultLabels[t]);
+      out += td;  // "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n"
+      out += " colspan=\"3\">&nbsp;";
+      AppendUnsortedResults(out, target, block);
+      out += "&nbsp;</td>\r\n";
       if (!IsDividerTarget(target) && block.mannschaftsergebnis >= 1) {
         out += "   </tr>\r\n";
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s> <br></td>\r\n", cls);
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-                Sprintf("%s Mannschaft:", name.c_str()).c_str());
-        const std::string value = target.zehntel != 0 ? Sprintf("%4.1f", block.mannschaftsergebnis * 0.1)
-                                                      : Sprintf("%d", block.mannschaftsergebnis / 10);
-        Appendf(out, "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n", cls, value.c_str());
+        out += td;  // "    <td %s> <br></td>\r\n"
+        out += "> <br></td>\r\n";
+        textCell(teamLabels[t]);
+        out += td;
+        out += " colspan=\"3\">&nbsp;";
+        if (target.zehntel != 0)
+          AppendFixed(out, block.mannschaftsergebnis * 0.1, 4, 1);  // "%4.1f"
+        else
+          AppendInt(out, block.mannschaftsergebnis / 10);  // "%d"
+        out += "&nbsp;</td>\r\n";
       }
       out += "   </tr>\r\n";
     }
     out += "   <tr>\r\n";
-    Appendf(out, "    <td %s colspan=\"4\"><br></td>\r\n", cls);
+    out += td;  // "    <td %s colspan=\"4\"><br></td>\r\n"
+    out += " colspan=\"4\"><br></td>\r\n";
     out += "   </tr>\r\n";
   }
   return HtmlClosing(ctx, entry, std::move(out));
