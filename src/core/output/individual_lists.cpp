@@ -31,6 +31,17 @@ void RightCell(std::string& out, const char* cls, AppendValue&& appendValue) {
   out += "&nbsp;</td>\r\n";
 }
 
+// "    <td %s" with the row's class, then open, the text and close: a cell of one of the formats
+// "    <td %s<open>%s<close>" written piece by piece.
+void Cell(std::string& out, const char* cls, std::string_view open, std::string_view text,
+          std::string_view close) {
+  out += "    <td ";
+  out += cls;
+  out += open;
+  out += text;
+  out += close;
+}
+
 // "    <td %s >&nbsp;</td>\r\n": a cell without a value.
 void EmptyCell(std::string& out, const char* cls) {
   out += "    <td ";
@@ -198,13 +209,12 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
         else
           rank = " ";
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                rank.c_str());
+        Cell(out, cls, " style=\"text-align: center; width: 40px;\">", rank, "<br></td>\r\n");
         if (startNumbers)
-          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                  Sprintf("%d", p.tlnr).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+               "<br></td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(NameText(p, true)), "&nbsp;</td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, true)), "&nbsp;</td>\r\n");
         for (int j = 0; j < valueCells; ++j) {
           const std::int32_t v = r.werte[j];
           if (v <= 0)
@@ -282,14 +292,13 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
       ctx, lines, seq,
       [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_alt_ew_all& e) {
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s style=\"width: 50px; text-align: center;\">%s</td>\r\n", cls,
-                Sprintf("%4d", line.rank).c_str());
+        Cell(out, cls, " style=\"width: 50px; text-align: center;\">", Sprintf("%4d", line.rank),
+             "</td>\r\n");
         if (startNumbers)
-          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                  Sprintf("%d", p.tlnr).c_str());
-        Appendf(out, "    <td %s >&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-                HtmlEscape(TeamText(teams, p, false)).c_str());
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+               "<br></td>\r\n");
+        Cell(out, cls, " >&nbsp;", HtmlEscape(NameText(p, true)), "</td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, false)), "&nbsp;</td>\r\n");
         for (int j = 0; j < kShownSlots && j < columns; ++j) {
           const std::int32_t v = e.werte[j];
           if (v <= 0)
@@ -360,15 +369,14 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
   ForEachRankedHtmlRow(
       ctx, lines, seq, [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s style=\"text-align: center; width: 50px;\">%s</td>\r\n", cls,
-                Sprintf("%d", line.rank).c_str());
+        Cell(out, cls, " style=\"text-align: center; width: 50px;\">", Sprintf("%d", line.rank), "</td>\r\n");
         if (startNumbers)
-          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                  Sprintf("%d", p.tlnr).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, false)).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(TeamText(teams, p, true)).c_str());
-        Appendf(out, "    <td %s style=\"text-align: center; width: 30px;\">&nbsp;%s&nbsp;</td>\r\n", cls,
-                Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01).c_str());
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+               "<br></td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(NameText(p, false)), "</td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, true)), "&nbsp;</td>\r\n");
+        Cell(out, cls, " style=\"text-align: center; width: 30px;\">&nbsp;",
+             Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01), "&nbsp;</td>\r\n");
         for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
           const std::int32_t v = r.werte[k];
           if (v <= 0)
@@ -378,8 +386,8 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
           else
             RightCell(out, cls, [&] { AppendInt(out, v / 10, 4); });  // "%4d"
         }
-        Appendf(out, "    <td %s style=\"text-align: right; \">&nbsp;%s</td>\r\n", cls,
-                Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01).c_str());
+        Cell(out, cls, " style=\"text-align: right; \">&nbsp;",
+             Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01), "</td>\r\n");
         out += "   </tr>\r\n";
       });
   return HtmlClosing(ctx, entry, std::move(out));
