@@ -8,6 +8,7 @@
 
 #include "core/competition/database.hpp"
 #include "core/platform/cp1252.hpp"
+#include "core/platform/files.hpp"
 #include "sample/tarvisco_writer.hpp"
 #include "support/bytes.hpp"
 #include "support/fakes.hpp"
@@ -133,6 +134,21 @@ TEST(load_competition, loading_again_gives_the_same_lists) {
     ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false));
     EXPECT_SAME_RECORDS(c.participants, first.participants);
     EXPECT_SAME_RECORDS(c.homeTeams, first.homeTeams);
+  }
+}
+
+TEST(load_competition, a_data_folder_named_with_umlauts_is_read_from_both_sources) {
+  test::TempDir dir;
+  const std::string folder = platform::JoinPath(test::Field(dir.path()), "Schützenfest"_w);
+  ASSERT_TRUE(platform::CreateFolders(folder));
+  for (auto source : {sample::DataSource::LegacyFiles, sample::DataSource::Database}) {
+    ASSERT_TRUE(sample::WriteTarviscoFolder(test::SampleDescription(), folder, source));
+    test::RecordingUserInterface ui;
+    Competition c;
+    EXPECT_TRUE(LoadCompetitionData(c, ui, folder, false));
+    EXPECT_EQ(c.participants.size(), 3u);
+    EXPECT_EQ(c.homeTeams.size(), 2u);
+    EXPECT_TRUE(ui.messages.empty());
   }
 }
 
