@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/platform/qt_text.hpp"
 #include "ui/widgets/tool_icons.hpp"
@@ -45,7 +46,7 @@ TForm1::TForm1(Context& ctx, const StartState& start, forms::MainWindowSeams sea
       uploads_(uploadJob, uploadView_) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowIcon(ProgramIcon());
-  resize(1020, 560);  // wide enough for every item of the menu bar
+  resize(900, 560);  // widened when shown, if the menu bar needs more
   setMinimumSize(300, 300);
 
   CreateActions();
@@ -275,6 +276,9 @@ void TForm1::CreateCentralArea() {
   QPalette palette = listView1_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
   palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+  // The selected row stays marked while the focus is elsewhere.
+  for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
   listView1_->setPalette(palette);
   listView1_->viewport()->installEventFilter(this);
   connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { form_->ListDoubleClicked(); });
@@ -313,8 +317,14 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
   form_->FormShow();
+  // Every menu item visible at the start, whatever width the desktop's font gives their captions, as far
+  // as the screen allows.
+  const QScreen* desktop = screen();
+  int menuWidth = menuBar()->sizeHint().width();
+  if (desktop) menuWidth = std::min(menuWidth, desktop->availableGeometry().width());
+  if (menuWidth > width()) resize(menuWidth, height());
+  if (desktop) move(desktop->availableGeometry().center() - rect().center());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -350,6 +360,9 @@ void TForm1::ShowRows(const std::vector<forms::ListViewRow>& rows) {
       auto* item = new QTreeWidgetItem(listView1_, {ToQt(row.caption), ToQt(row.fileName)});
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
       item->setCheckState(0, row.checked ? Qt::Checked : Qt::Unchecked);
+      // The first column is kept narrow; the whole text shows when the pointer rests on it.
+      item->setToolTip(0, item->text(0));
+      item->setToolTip(1, item->text(1));
     }
   }
   filling_ = false;

@@ -32,6 +32,7 @@ TWexGUploadDlg::TWexGUploadDlg(UploadJob& job, QWidget* parent)
 
   cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
   cancel_->setObjectName(QStringLiteral("ButtonUploadAbbrechen"));
+  cancel_->setMinimumWidth(100);
   connect(cancel_, &QPushButton::clicked, this, &TWexGUploadDlg::reject);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -72,7 +73,7 @@ TUploadErrorDlg::TUploadErrorDlg(QWidget* parent)
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("LabelFehler"));
   label_->setAlignment(Qt::AlignCenter);
-  label_->setMinimumWidth(260);
+  label_->setMinimumWidth(300);
   button_ = new QPushButton(QStringLiteral("&Ok"), this);
   button_->setObjectName(QStringLiteral("ButtonFehlerOk"));
   button_->setDefault(true);
@@ -82,8 +83,9 @@ TUploadErrorDlg::TUploadErrorDlg(QWidget* parent)
   buttons->addWidget(button_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 12);
   layout->addWidget(label_);
-  layout->addSpacing(8);
+  layout->addSpacing(12);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -117,8 +119,12 @@ void TUploadErrorDlg::done(int result) {
 }
 
 WindowUploadJob::WindowUploadJob(UploadJob::ClientFactory makeClient)
-    : job_([this] { QMetaObject::invokeMethod(&receiver_, [this] { job_.Deliver(); }, Qt::QueuedConnection); },
-           std::move(makeClient)) {}
+    : job_(
+          [this] {
+            QMetaObject::invokeMethod(
+                &receiver_, [this] { job_.Deliver(); }, Qt::QueuedConnection);
+          },
+          std::move(makeClient)) {}
 
 QtUploadView::QtUploadView(UploadJob& job, QWidget* window)
     : progress_(new TWexGUploadDlg(job, window)), error_(new TUploadErrorDlg(window)) {}

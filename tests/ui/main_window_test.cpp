@@ -33,6 +33,7 @@
 #include "support/main_window_fakes.hpp"
 #include "ui/application.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/widgets/tool_icons.hpp"
 
 namespace wex::ui {
 namespace {
@@ -289,7 +290,7 @@ class main_window_upload : public main_window {
   std::unique_ptr<test::LoopbackFtpServer> ftp;
 };
 
-TEST_F(main_window_upload, f6_sends_the_pages_with_the_progress_dialog_and_the_window_stays_responsive) {
+TEST_F(main_window_upload, f6_sends_the_pages_to_the_server_while_the_progress_dialog_shows_each_file) {
   Show();
   EXPECT_EQ(Find<QAction>("MenuGenerieren")->text(), "Generieren und Uploaden F6");
   EXPECT_EQ(Panel("StatusBarUploadPanel1"), ToQt("127.0.0.1:" + std::to_string(ftp->port()) + "/ergebnisse"));
@@ -310,7 +311,9 @@ TEST_F(main_window_upload, f6_sends_the_pages_with_the_progress_dialog_and_the_w
   EXPECT_EQ(dialog->findChild<QGroupBox*>("GroupBoxUpload")->title(), Panel("StatusBarUploadPanel1"));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(bar->value(), bar->maximum());
-  EXPECT_GE(maximum, 9);  // index page, script and the eight HTML lists
+  EXPECT_GE(maximum, 10);  // index page, script, the eight HTML lists and the refresh counter
+  for (const char* shown : {"WexIndex.html", "Plakard.js", "WexErg1.html", "WexErg8.html"})
+    EXPECT_TRUE(filesShown.contains(shown)) << shown;
   for (const char* page : {"WexIndex.html", "Plakard.js", "WexErg1.html", "WexErg8.html"})
     EXPECT_EQ(test::ReadAll(server / "ergebnisse" / page), test::ReadAll(Output() / page)) << page;
   EXPECT_FALSE(fs::exists(server / "ergebnisse" / "WexErg9.txt"));
@@ -405,6 +408,23 @@ TEST(upload_error_dialog, counts_down_on_its_button_and_closes_itself) {
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(tool_pictures, the_ten_drawn_pictures_are_distinct_and_sharp_at_any_size) {
+  for (const int side : {28, 42}) {
+    std::vector<QImage> images;
+    for (int i = 0; i <= static_cast<int>(ToolPicture::Help); ++i) {
+      QImage image = DrawnToolIcon(static_cast<ToolPicture>(i)).pixmap(side, side).toImage();
+      ASSERT_EQ(image.size(), QSize(side, side));
+      int opaque = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+      EXPECT_GT(opaque, side * side / 8) << "picture " << i << " at " << side;
+      for (const QImage& other : images) EXPECT_NE(image, other) << "picture " << i << " at " << side;
+      images.push_back(image);
+    }
+  }
+  EXPECT_FALSE(ProgramIcon().pixmap(64, 64).isNull());
 }
 
 TEST(message_loop, an_exception_in_an_event_is_shown_with_its_text_and_the_program_goes_on) {
