@@ -122,9 +122,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (bool firstNameFirst : {false, true}) {
     fuzz::SilentUserInterface ui;
+    fuzz::NoWaitClock waits;
     Competition competition;
-    if (!LoadCompetitionData(competition, ui, folder.string(), firstNameFirst)) fuzz::Fail("load failed");
-    if (ui.messages != 0 || ui.busy != 0) fuzz::Fail("message or unbalanced busy phase");
+    competition.homeTeams.push_back(_stammmannschaften{77, "Vorher"});
+    // A database that cannot be read completely fails the load with one message and changes no list.
+    const bool loaded = LoadCompetitionData(competition, ui, folder.string(), firstNameFirst, waits);
+    if (ui.busy != 0) fuzz::Fail("unbalanced busy phase");
+    if (ui.messages != (loaded ? 0 : 1)) fuzz::Fail("wrong number of messages");
+    if (!loaded && (!competition.participants.empty() || competition.homeTeams.size() != 1 ||
+                    competition.homeTeams[0].nummer != 77))
+      fuzz::Fail("a failed load changed the lists");
     for (const auto& p : competition.participants) {
       if (p.tlnr <= 0) fuzz::Fail("participant without a positive number");
       if (!std::memchr(p.name, '\0', sizeof p.name)) fuzz::Fail("display name without NUL in its field");

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/platform/user_interface.hpp"
+#include "core/platform/wait_clock.hpp"
 
 namespace wex::fuzz {
 
@@ -67,5 +68,12 @@ inline void RemoveFile(const std::filesystem::path& path) {
   std::fputc('\n', stderr);
   std::abort();
 }
+
+// Nothing else holds the fuzzed files, so nothing may ever be waited for (and no input sleeps).
+class NoWaitClock : public platform::WaitClock {
+ public:
+  std::int64_t ElapsedMilliseconds() override { return 0; }
+  void Pause(int) override { Fail("waited although nobody holds the data"); }
+};
 
 }  // namespace wex::fuzz

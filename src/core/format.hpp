@@ -20,6 +20,12 @@ __attribute__((format(printf, 2, 3)))
 #endif
 void Appendf(std::string& out, const char* format, ...);
 
+// What Appendf(out, "%*d", width, value) appends, without a format to read: for the many cells of a list.
+void AppendInt(std::string& out, int value, int width = 0);
+
+// What Appendf(out, "%*.*f", width, precision, value) appends (precision 0 ... 20).
+void AppendFixed(std::string& out, double value, int width, int precision);
+
 // The text filled with blanks to width characters; longer texts stay whole.
 std::string PadRight(std::string text, std::size_t width);
 

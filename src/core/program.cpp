@@ -94,7 +94,7 @@ void EndProgram(const Context& ctx, const StartState& start, UnreadFiles unreadF
 
 bool LoadCompetition(Context& ctx) {
   return LoadCompetitionData(ctx.competition, ctx.ui, FieldString(ctx.cnf.datenpfad),
-                             ctx.cnf.vorname_vor_nachname != 0);
+                             ctx.cnf.vorname_vor_nachname != 0, ctx.waits);
 }
 
 std::string WindowCaption(const Context& ctx, bool competitionValid) {

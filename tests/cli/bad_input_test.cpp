@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "core/actionlist/configuration.hpp"
 #include "core/platform/cp1252.hpp"
 #include "support/cli_runner.hpp"
 #include "support/fakes.hpp"
+#include "support/ftp_server.hpp"
 
 namespace wex {
 namespace {
@@ -126,19 +128,6 @@ TEST(bad_input, damaged_participant_data_gives_the_participants_that_can_be_read
              .write("\x30\x75", 2);  // 30000
        },
        "09.12.2026/ 7:05; 3; 60"},
-      {"tarvisco.db that is not a database", true,
-       [](const DemoFolder& f) { test::WriteAll(f.data / "tarvisco.db", std::string(4096, 'x')); },
-       "09.12.2026/ 7:05; 0; 0"},
-      {"tarvisco.db without the expected tables", true,
-       [](const DemoFolder& f) {
-         fs::remove(f.data / "tarvisco.db");
-         sqlite3* db = nullptr;
-         ASSERT_EQ(sqlite3_open((f.data / "tarvisco.db").c_str(), &db), SQLITE_OK);
-         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE Teilnehmer (Nr INTEGER);", nullptr, nullptr, nullptr),
-                   SQLITE_OK);
-         sqlite3_close(db);
-       },
-       "09.12.2026/ 7:05; 0; 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,23 +157,80 @@ TEST(bad_input, an_unreadable_participant_file_gives_no_participants) {
   EXPECT_EQ(f.LastProtocolLine(), "09.12.2026/ 7:05; 0; 0");
 }
 
-// Tarvisco holding a write lock: every statement fails through its retries, the run still ends (quickly)
-// with empty lists, and the database is neither changed nor unlocked.
-TEST(bad_input, a_locked_database_is_read_as_empty_without_waiting_long) {
+// All files of a folder, names and contents.
+std::string FolderBytes(const fs::path& folder) {
+  std::string all;
+  for (const auto& e : fs::directory_iterator(folder))
+    all += e.path().filename().string() + '\n' + test::ReadAll(e.path()) + '\n';
+  return all;
+}
+
+// A database that cannot be read stops the run like a missing configuration: a message naming it, status 1,
+// the pages of the last run as they were. Lists without its participants would replace them otherwise.
+TEST(bad_input, an_unreadable_database_stops_the_run_and_keeps_the_pages) {
+  const struct {
+    const char* what;
+    std::function<void(const DemoFolder&)> damage;
+  } cases[] = {
+      {"tarvisco.db that is not a database",
+       [](const DemoFolder& f) { test::WriteAll(f.data / "tarvisco.db", std::string(4096, 'x')); }},
+      {"tarvisco.db without the expected tables",
+       [](const DemoFolder& f) {
+         fs::remove(f.data / "tarvisco.db");
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open((f.data / "tarvisco.db").c_str(), &db), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE Teilnehmer (Nr INTEGER);", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoFolder f(true);
+    ASSERT_EQ(f.Generate().status, 0);
+    const std::string pages = FolderBytes(f.output);
+    c.damage(f);
+    const std::string data = test::ReadAll(f.data / "tarvisco.db");
+    const auto r = f.Generate();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Fehler: Datenbank " + (f.data / "tarvisco.db").string() +
+                         " ist gesperrt oder nicht lesbar!\n");
+    EXPECT_TRUE(FolderBytes(f.output) == pages) << "the pages were changed";
+    EXPECT_TRUE(test::ReadAll(f.data / "tarvisco.db") == data) << "tarvisco.db was changed";
+  }
+}
+
+// Tarvisco holding a write lock longer than the run waits (about five seconds): the run ends with the
+// message and status 1, uploads nothing, leaves the last pages byte for byte, and neither changes nor
+// unlocks the database.
+TEST(bad_input, a_database_locked_longer_than_the_wait_stops_the_run_and_uploads_nothing) {
   DemoFolder f(true);
+  ASSERT_EQ(f.Generate().status, 0);
+  const std::string pages = FolderBytes(f.output);
+  test::TempDir home;
+  test::LoopbackFtpServer server("verein", "geheim", home.path());
+  ASSERT_TRUE(server.ok()) << server.error();
+  _cnfdat cnf{};
+  ASSERT_TRUE(ReadConfiguration(cnf, f.kfg.string()));
+  SetUploadAccount(cnf, "verein", "geheim", "127.0.0.1:" + std::to_string(server.port()));
+  cnf.upload_aktiv = 1;
+  ASSERT_TRUE(WriteConfiguration(cnf, f.kfg.string()));
+
   const auto file = f.data / "tarvisco.db";
   const std::string before = test::ReadAll(file);
   sqlite3* tarvisco = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &tarvisco), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(tarvisco, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(tarvisco, "BEGIN EXCLUSIVE; DELETE FROM TlnEergSerie;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
 
   const auto begin = std::chrono::steady_clock::now();
   const auto r = f.Generate();
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "Gen: 1\n");
-  EXPECT_EQ(f.LastProtocolLine(), "09.12.2026/ 7:05; 0; 0");
-  EXPECT_LT(seconds, 15.0);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Fehler: Datenbank " + file.string() + " ist gesperrt oder nicht lesbar!\n");
+  EXPECT_GE(seconds, 4.5);
+  EXPECT_TRUE(FolderBytes(f.output) == pages) << "the pages were changed";
+  EXPECT_TRUE(fs::is_empty(home.path())) << "something was uploaded";
 
   EXPECT_EQ(sqlite3_exec(tarvisco, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(tarvisco);

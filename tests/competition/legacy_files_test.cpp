@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "core/platform/cp1252.hpp"
 #include "sample/tarvisco_writer.hpp"
@@ -109,6 +111,75 @@ TEST(legacy_files, missing_files_give_empty_lists_silently) {
   ReadLegacyFiles(empty, dir.str(), false);
   EXPECT_TRUE(empty.participants.empty());
   EXPECT_TRUE(empty.homeTeams.empty());
+}
+
+// Tarvisco writing while the files are read: the reader sees another size or time afterwards.
+TEST(legacy_files, files_written_meanwhile_are_read_again_until_they_hold_still) {
+  test::TempDir dir;
+  auto d = test::SampleDescription();
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
+  auto newer = d;
+  newer.participants[0].rawName = "Huber, Sepp";  // the same records, one name changed
+  test::TempDir newerDir;
+  ASSERT_TRUE(sample::WriteTarviscoFolder(newer, newerDir.str(), sample::DataSource::LegacyFiles));
+  newer.participants.pop_back();  // the index loses participant 4
+  test::TempDir shorterDir;
+  ASSERT_TRUE(sample::WriteTarviscoFolder(newer, shorterDir.str(), sample::DataSource::LegacyFiles));
+
+  const struct {
+    const char* what;
+    const char* file;
+    bool sameSize;
+  } cases[] = {{"participant file, same size", "WEXTLERG.WID", true},
+               {"index, shorter", "WEXINDEX.WID", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
+    test::FakeWaitClock waits;
+    int reads = 0;
+    Competition c;
+    // During the first reading Tarvisco writes the newer state (a second later, as a file time shows).
+    const auto write = [&] {
+      if (++reads > 1) return;
+      test::WriteAll(dir / k.file, test::ReadAll((k.sameSize ? newerDir : shorterDir) / k.file));
+      if (k.sameSize) {
+        const auto time = std::filesystem::last_write_time(dir / k.file);
+        std::filesystem::last_write_time(dir / k.file, time + std::chrono::seconds(1));
+      }
+    };
+    ASSERT_TRUE(ReadLegacyFiles(c, dir.str(), false, waits, write));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(waits.pauses, 1);
+    if (k.sameSize) {
+      ASSERT_EQ(c.participants.size(), 3u);
+      EXPECT_EQ(std::string(c.participants[0].name), "Huber Sepp");
+    } else {
+      ASSERT_EQ(c.participants.size(), 2u);
+    }
+    EXPECT_EQ(c.homeTeams.size(), 2u);
+  }
+}
+
+TEST(legacy_files, files_that_never_hold_still_fail_the_read_and_keep_the_lists) {
+  test::TempDir dir;
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
+  Competition c;
+  c.participants.resize(1);
+  c.participants[0].tlnr = 9;
+  test::FakeWaitClock waits;
+  int reads = 0;
+  const auto file = dir / "WEXTLERG.WID";
+  const auto writeAgain = [&] {
+    ++reads;
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+  };
+  EXPECT_FALSE(ReadLegacyFiles(c, dir.str(), false, waits, writeAgain));
+  EXPECT_EQ(reads, kLegacyReadAttempts);
+  EXPECT_EQ(waits.pauses, kLegacyReadAttempts - 1);
+  ASSERT_EQ(c.participants.size(), 1u);
+  EXPECT_EQ(+c.participants[0].tlnr, 9);
+  EXPECT_TRUE(c.homeTeams.empty());
 }
 
 TEST(competition_config, identification_decides_and_a_short_file_keeps_the_rest) {

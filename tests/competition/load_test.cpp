@@ -2,8 +2,13 @@
 #include "core/competition/load.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+
+#include "core/competition/database.hpp"
 #include "core/platform/cp1252.hpp"
+#include "core/platform/files.hpp"
 #include "sample/tarvisco_writer.hpp"
 #include "support/bytes.hpp"
 #include "support/fakes.hpp"
@@ -54,12 +59,18 @@ TEST(load_competition, the_database_hides_the_legacy_files) {
   EXPECT_EQ(std::string(c.config.disziplinen[0]), "Gewehr");
   EXPECT_EQ(std::string(c.config.disziplinen[2]), "");
 
-  // A database file that cannot be read still hides them: the load succeeds with empty lists.
+  // A database file that cannot be read still hides them: the load fails with a message naming it and
+  // keeps the lists of the last load.
   test::WriteAll(dir / "tarvisco.db", "kein SQLite");
-  ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false));
-  EXPECT_TRUE(c.participants.empty());
-  EXPECT_TRUE(c.homeTeams.empty());
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(LoadCompetitionData(c, ui, dir.str(), false));
+  EXPECT_EQ(c.participants.size(), 1u);
+  EXPECT_EQ(c.homeTeams.size(), 1u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Datenbank\n" + (dir / "tarvisco.db").string() + "\nist gesperrt oder nicht lesbar!");
+  EXPECT_EQ(ui.messages[0].caption, "Fehler");
+  EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Error);
+  EXPECT_EQ(ui.busyBegins, ui.busyEnds);
   EXPECT_EQ(test::ReadAll(dir / "tarvisco.db"), "kein SQLite");
 }
 
@@ -124,6 +135,85 @@ TEST(load_competition, loading_again_gives_the_same_lists) {
     EXPECT_SAME_RECORDS(c.participants, first.participants);
     EXPECT_SAME_RECORDS(c.homeTeams, first.homeTeams);
   }
+}
+
+TEST(load_competition, a_data_folder_named_with_umlauts_is_read_from_both_sources) {
+  test::TempDir dir;
+  const std::string folder = platform::JoinPath(test::Field(dir.path()), "Schützenfest"_w);
+  ASSERT_TRUE(platform::CreateFolders(folder));
+  for (auto source : {sample::DataSource::LegacyFiles, sample::DataSource::Database}) {
+    ASSERT_TRUE(sample::WriteTarviscoFolder(test::SampleDescription(), folder, source));
+    test::RecordingUserInterface ui;
+    Competition c;
+    EXPECT_TRUE(LoadCompetitionData(c, ui, folder, false));
+    EXPECT_EQ(c.participants.size(), 3u);
+    EXPECT_EQ(c.homeTeams.size(), 2u);
+    EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
+TEST(load_competition, one_test_of_the_file_chooses_the_source_and_the_watched_file) {
+  test::TempDir dir;
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::LegacyFiles));
+  SourceChoice choice = ChooseCompetitionSource(dir.str());
+  EXPECT_EQ(choice.source, CompetitionSource::kLegacyFiles);
+  EXPECT_EQ(choice.dataFile, (dir / "WEXTLERG.WID").string());
+
+  // A folder of that name is no database.
+  std::filesystem::create_directory(dir / "tarvisco.db");
+  EXPECT_EQ(ChooseCompetitionSource(dir.str()).source, CompetitionSource::kLegacyFiles);
+  std::filesystem::remove(dir / "tarvisco.db");
+
+  // Any file of that name is the database, readable or not.
+  test::WriteAll(dir / "tarvisco.db", "kein SQLite");
+  choice = ChooseCompetitionSource(dir.str());
+  EXPECT_EQ(choice.source, CompetitionSource::kDatabase);
+  EXPECT_EQ(choice.dataFile, (dir / "tarvisco.db").string());
+}
+
+TEST(load_competition, a_busy_database_is_waited_for_and_a_load_never_takes_part_of_the_data) {
+  test::TempDir dir;
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), dir.str(), sample::DataSource::Database));
+  test::RecordingUserInterface ui;
+  test::FakeWaitClock waits;
+  Competition c;
+  ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false, waits));
+  const Competition first = c;
+
+  // Tarvisco writes a fourth participant; its write holds the database longer than the wait.
+  sqlite3* tarvisco = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "tarvisco.db").string().c_str(), &tarvisco), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(tarvisco, "BEGIN EXCLUSIVE; INSERT INTO Tln (Tlnr, Name) VALUES (9, 'Neu, Nina');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_FALSE(LoadCompetitionData(c, ui, dir.str(), false, waits));
+  EXPECT_EQ(waits.paused, kDatabaseWaitMilliseconds);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Datenbank\n" + (dir / "tarvisco.db").string() + "\nist gesperrt oder nicht lesbar!");
+  EXPECT_EQ(ui.messages[0].caption, "Fehler");
+  EXPECT_SAME_RECORDS(c.participants, first.participants);
+  EXPECT_SAME_RECORDS(c.homeTeams, first.homeTeams);
+
+  // The next load meets a write that ends after two seconds: it waits and reads everything.
+  waits.paused = 0;
+  waits.onPause = [&](std::int64_t) {
+    if (waits.paused >= 2000 && tarvisco) {
+      sqlite3_exec(tarvisco, "COMMIT;", nullptr, nullptr, nullptr);
+      sqlite3_close(tarvisco);
+      tarvisco = nullptr;
+    }
+  };
+  ASSERT_TRUE(LoadCompetitionData(c, ui, dir.str(), false, waits));
+  EXPECT_GE(waits.paused, 2000);
+  EXPECT_LT(waits.paused, 2200);
+  ASSERT_EQ(c.participants.size(), 4u);
+  EXPECT_EQ(+c.participants[3].tlnr, 9);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.busyBegins, ui.busyEnds);
+  sqlite3_close(tarvisco);
 }
 
 }  // namespace

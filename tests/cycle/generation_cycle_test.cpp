@@ -3,6 +3,7 @@
 #include "core/cycle/generation_cycle.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/competition/database.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
@@ -217,6 +219,7 @@ TEST_F(generation_cycle, with_a_database_only_the_database_time_counts) {
   cycle.TimerTick();
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(DatenZeit(ctx.cnf), kDataTime + 30 * kSecond);
+  EXPECT_EQ(waits.pauses, 0);  // choosing the watched file opens no database and never waits
 }
 
 TEST_F(generation_cycle, a_missing_data_file_is_reported_at_every_tick_but_never_twice_at_once) {
@@ -256,7 +259,7 @@ TEST_F(generation_cycle, a_missing_data_file_is_reported_at_every_tick_but_never
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
-TEST_F(generation_cycle, a_failed_load_skips_the_run_and_only_a_new_change_tries_again) {
+TEST_F(generation_cycle, a_failed_load_skips_the_run_and_the_next_tick_tries_again) {
   fs::remove(data / "WEXCONFG.WID");
   bool nested = false;
   ui.whileOpen = [&] {
@@ -269,12 +272,26 @@ TEST_F(generation_cycle, a_failed_load_skips_the_run_and_only_a_new_change_tries
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(view.Take(),
             (std::vector<std::string>{"target silver", "marks", "target normal", "source 2: Gen: 0"}));
+  // Neither the data file's time nor the forced run is used up by a run that did not happen.
+  EXPECT_EQ(DatenZeit(ctx.cnf), 0u);
+  EXPECT_TRUE(ctx.intdat.generierung_erzwingen);
 
   ui.whileOpen = nullptr;
   cycle.TimerTick();
-  EXPECT_EQ(ui.messages.size(), 1u);
-  Touch("WEXTLERG.WID", kDataTime + kSecond);
+  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(runs, 0);
+
+  // The folder mended, the next tick generates without a new change of the data, and only that run
+  // takes the file's time.
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::LegacyFiles));
+  Touch("WEXTLERG.WID", kDataTime);
   cycle.TimerTick();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(DatenZeit(ctx.cnf), kDataTime);
+  EXPECT_FALSE(ctx.intdat.generierung_erzwingen);
+  cycle.TimerTick();
+  EXPECT_EQ(runs, 1);
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
@@ -477,6 +494,50 @@ TEST_F(generation_cycle_run, f6_uploads_the_files_of_the_run_and_waits_for_the_e
   real.GenerateCommand();
   EXPECT_EQ(test::ReadAll(home / "Refreshindex.txt"), "2");
   EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), "2");
+}
+
+// Tarvisco saving a result holds tarvisco.db exclusively, exactly when the timer sees the change.
+TEST_F(generation_cycle_run,
+       a_locked_database_keeps_the_pages_uploads_nothing_and_the_next_tick_tries_again) {
+  ASSERT_TRUE(
+      sample::WriteTarviscoFolder(test::SampleDescription(), data.str(), sample::DataSource::Database));
+  Touch("tarvisco.db", kDataTime);
+  ctx.cnf.upload_aktiv = 1;
+  ctx.actions.entries[0].scheibenliste_auswahl[0] = 1;  // the results of target 0 are listed
+  GenerationCycle real(ctx, view, timer, uploads);
+  real.TimerTick();
+  ASSERT_EQ(uploads.plans.size(), 1u);
+  const std::string page = test::ReadAll(out / "Alle.html");
+  const std::string counter = test::ReadAll(out / "Refreshindex.txt");
+  ASSERT_NE(page.find("&nbsp;98 / 97&nbsp;"), std::string::npos);
+
+  sqlite3* tarvisco = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "tarvisco.db").string().c_str(), &tarvisco), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(tarvisco,
+                         "BEGIN EXCLUSIVE; UPDATE TlnEergSerie SET Wert = 9900 WHERE Tlnr = 1 AND Scheibe = 0"
+                         " AND Serie = 1;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Touch("tarvisco.db", kDataTime + kSecond);
+  real.TimerTick();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Datenbank\n" + DataPath("tarvisco.db") + "\nist gesperrt oder nicht lesbar!");
+  EXPECT_EQ(waits.paused, kDatabaseWaitMilliseconds);
+  EXPECT_EQ(test::ReadAll(out / "Alle.html"), page);
+  EXPECT_EQ(test::ReadAll(out / "Refreshindex.txt"), counter);
+  EXPECT_EQ(uploads.plans.size(), 1u);
+  EXPECT_EQ(DatenZeit(ctx.cnf), kDataTime);
+
+  // The write done, the next tick reads the new state although the file's time stayed.
+  ASSERT_EQ(sqlite3_exec(tarvisco, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(tarvisco);
+  Touch("tarvisco.db", kDataTime + kSecond);
+  real.TimerTick();
+  EXPECT_NE(test::ReadAll(out / "Alle.html").find("&nbsp;98 / 99&nbsp;"), std::string::npos);
+  EXPECT_EQ(uploads.plans.size(), 2u);
+  EXPECT_EQ(DatenZeit(ctx.cnf), kDataTime + kSecond);
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST(timer_period, follows_timer_sekunden_and_never_falls_below_a_second) {

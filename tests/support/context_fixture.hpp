@@ -7,13 +7,14 @@
 
 namespace wex::test {
 
-// Derive a test fixture from it (after ::testing::Test) to have ui, clock and ctx; a test with a user
+// Derive a test fixture from it (after ::testing::Test) to have ui, clock, waits and ctx; a test with a user
 // interface of its own names it.
 template <typename UserInterface = RecordingUserInterface>
 struct ContextFixture {
   UserInterface ui;
   platform::FixedClock clock{SampleTime()};
-  Context ctx{ui, clock};
+  FakeWaitClock waits;  // a busy database is waited for on it, not in real time
+  Context ctx{ui, clock, waits};
 };
 
 }  // namespace wex::test

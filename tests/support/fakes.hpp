@@ -1,8 +1,10 @@
 // Test doubles for the platform interfaces, and a temporary folder that cleans up after itself.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/platform/system_info.hpp"
 #include "core/platform/timer.hpp"
 #include "core/platform/user_interface.hpp"
+#include "core/platform/wait_clock.hpp"
 
 namespace wex::test {
 
@@ -86,6 +89,24 @@ class FakeTimer : public platform::Timer {
 
   bool running = false;
   std::vector<int> periods;
+};
+
+// A wait clock whose pauses only move its time on. onPause, when set, runs after every pause with the time
+// reached: a test lets Tarvisco finish its write there.
+class FakeWaitClock : public platform::WaitClock {
+ public:
+  std::int64_t ElapsedMilliseconds() override { return now; }
+  void Pause(int milliseconds) override {
+    now += milliseconds;
+    paused += milliseconds;
+    ++pauses;
+    if (onPause) onPause(now);
+  }
+
+  std::int64_t now = 1000000;  // any origin
+  std::int64_t paused = 0;     // all pauses together
+  int pauses = 0;
+  std::function<void(std::int64_t)> onPause;
 };
 
 // 9 December 2026, 7:05:09.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "core/competition/model.hpp"
+#include "core/platform/wait_clock.hpp"
 
 struct sqlite3;
 
 namespace wex {
 
 inline constexpr char kDatabaseFileName[] = "tarvisco.db";
+
+// How long one read waits in all for Tarvisco to finish writing the database before it gives up.
+inline constexpr int kDatabaseWaitMilliseconds = 5000;
 
 // True when tarvisco.db in dataFolder can be opened for reading (it is closed again at once).
 bool DatabaseExists(const std::string& dataFolder);
@@ -41,16 +45,19 @@ class TextTable {
   std::vector<std::optional<std::string>> cells_;  // data rows only, row by row
 };
 
-// One read-only connection to tarvisco.db; closed when it goes out of scope (or by Close()).
+// One read-only connection to tarvisco.db; closed when it goes out of scope (or by Close()). While
+// Tarvisco writes, a read waits for it through the wait clock, up to kDatabaseWaitMilliseconds in all.
 class TarviscoDatabase {
  public:
   // Nothing at once when the file does not exist (nothing is ever created); otherwise up to 3 attempts,
-  // waiting 200 ms after each failed one (after the third too).
-  static std::optional<TarviscoDatabase> OpenDatabase(const std::string& dataFolder);
+  // pausing 200 ms after each failed one (after the third too).
+  static std::optional<TarviscoDatabase> OpenDatabase(
+      const std::string& dataFolder, platform::WaitClock& waits = platform::SystemWaitClock());
 
-  // The attempts of OpenDatabase without the existence test: a file that vanished meanwhile is not
-  // created, since the connection is read-only.
-  static std::optional<TarviscoDatabase> OpenWithRetries(const std::filesystem::path& file);
+  // The attempts of OpenDatabase without the existence test, for the file named by field text: a file
+  // that vanished meanwhile is not created, since the connection is read-only.
+  static std::optional<TarviscoDatabase> OpenWithRetries(
+      const std::string& file, platform::WaitClock& waits = platform::SystemWaitClock());
 
   TarviscoDatabase(TarviscoDatabase&& other) noexcept;
   TarviscoDatabase& operator=(TarviscoDatabase&& other) noexcept;
@@ -58,26 +65,33 @@ class TarviscoDatabase {
   TarviscoDatabase& operator=(const TarviscoDatabase&) = delete;
   ~TarviscoDatabase();
 
-  // Runs one statement with up to 10 immediate attempts (each may wait up to 200 ms while Tarvisco
-  // writes); nothing when all fail or the connection is closed.
+  // Runs one statement; nothing when it fails, when the database stays busy beyond the wait, or when the
+  // connection is closed.
   std::optional<TextTable> Query(const std::string& statement);
 
   void Close();
   bool IsOpen() const { return handle_ != nullptr; }
 
  private:
-  explicit TarviscoDatabase(sqlite3* handle) : handle_(handle) {}
+  struct BusyWait;
+  TarviscoDatabase(sqlite3* handle, platform::WaitClock& waits);
+  // A new budget for the waits of the next read.
+  void StartRead();
+
   sqlite3* handle_;
+  std::unique_ptr<BusyWait> busy_;  // the busy handler's state; its address stays when the object moves
+
+  friend bool ReadDatabase(Competition& competition, TarviscoDatabase& database, bool firstNameFirst);
 };
 
-// True when tarvisco.db exists in dataFolder and can be opened; the connection is closed again at once.
-// The generation timer uses it to choose the file it watches.
-bool DatabaseCanBeOpened(const std::string& dataFolder);
-
-// Appends the participants (ascending number) and home teams of the database to the (emptied) lists and
-// closes the connection. A participant whose team-counting results cannot be read is left out; one whose
-// series cannot be read keeps empty results. Rows naming a target outside 0 ... 49 or a series outside
-// 0 ... 19 are skipped; klasse and disziplin are kept as they come (see ClassSlot, DisciplineSlot).
-void ReadDatabase(Competition& competition, TarviscoDatabase& database, bool firstNameFirst);
+// Reads the participants (ascending number) with their results and the home teams in one read
+// transaction, so that every table shows the same state of the database, and closes the connection.
+// Each table is read in one pass; result rows reach their participants in the table's own order, the
+// last row of a series or target winning. True only when everything was read: then the participant and
+// home-team lists are replaced. False when the database stayed busy beyond the wait or a table cannot be
+// read; the lists are then left as they were, since a load never takes part of the data. Rows naming a
+// target outside 0 ... 49 or a series outside 0 ... 19 are skipped; klasse and disziplin are kept as they
+// come (see ClassSlot, DisciplineSlot).
+bool ReadDatabase(Competition& competition, TarviscoDatabase& database, bool firstNameFirst);
 
 }  // namespace wex

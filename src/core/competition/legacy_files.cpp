@@ -1,10 +1,10 @@
-// Reading the legacy files record by record; Tarvisco may write them meanwhile, so a torn or empty record
-// is simply skipped and the next reload picks up the rest.
+// Reading the legacy files record by record; Tarvisco may write them meanwhile, so the index and the
+// participant file are read again when either changed while they were read.
 #include "core/competition/legacy_files.hpp"
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <utility>
 
 #include "core/competition/display_name.hpp"
 #include "core/platform/files.hpp"
@@ -17,14 +17,6 @@ std::int16_t Int16At(const char* bytes, std::size_t offset) {
   std::int16_t v;
   std::memcpy(&v, bytes + offset, sizeof v);
   return v;
-}
-
-// Reads exactly n bytes or reports false; the stream state is cleared so that a later seek works.
-bool ReadExactly(std::ifstream& in, char* buffer, std::size_t n) {
-  in.read(buffer, static_cast<std::streamsize>(n));
-  const bool complete = static_cast<std::size_t>(in.gcount()) == n;
-  in.clear();
-  return complete;
 }
 
 // WEXTLERG.WID record layout.
@@ -42,25 +34,29 @@ static_assert(kResultsOffset + sizeof(_ergdateilist::ergebnisse) == kLegacyParti
 constexpr std::size_t kHomeTeamNameOffset = 2;
 constexpr std::size_t kHomeTeamNameWidth = 39;
 
-void ReadParticipants(Competition& competition, const std::string& dataFolder, bool firstNameFirst) {
-  std::ifstream index(platform::JoinPath(dataFolder, "WEXINDEX.WID"), std::ios::binary);
-  if (!index) return;
-  std::ifstream records(platform::JoinPath(dataFolder, "WEXTLERG.WID"), std::ios::binary);
-  if (!records) return;
+// The pause between two readings of files that changed meanwhile (Tarvisco writes a record in far less).
+constexpr int kPauseBetweenAttempts = 100;  // milliseconds
 
-  char number[2];
+std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const std::string& recordFile,
+                                            bool firstNameFirst) {
+  std::vector<_ergdateilist> participants;
+  const auto index = platform::ReadFileBytes(indexFile);
+  if (!index) return participants;
+  platform::InputFile records(recordFile);
+  if (!records.IsOpen()) return participants;
+
   char record[kLegacyParticipantRecordSize];
-  while (ReadExactly(index, number, sizeof number)) {
-    const std::int16_t n = Int16At(number, 0);
+  // An index of an odd number of bytes ends at its last whole number.
+  for (std::size_t at = 0; at + 2 <= index->size(); at += 2) {
+    const std::int16_t n = Int16At(index->data(), at);
     if (n <= 0) continue;
-    records.seekg(static_cast<std::streamoff>(n - 1) *
-                  static_cast<std::streamoff>(kLegacyParticipantRecordSize));
     // A record beyond the end of the file reads short and is skipped.
-    if (!ReadExactly(records, record, sizeof record)) continue;
+    const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * kLegacyParticipantRecordSize;
+    if (!records.ReadAt(offset, record, sizeof record)) continue;
     const std::int16_t own = Int16At(record, 0);
     if (own <= 0) continue;
 
-    _ergdateilist p{};
+    _ergdateilist& p = participants.emplace_back();  // all zero
     p.tlnr = own;
     // The raw name field may be full without a NUL: it then ends at the field's end.
     SetFieldText(p.name,
@@ -74,22 +70,25 @@ void ReadParticipants(Competition& competition, const std::string& dataFolder, b
     // The file stores the team-counting result in whole rings, the model in tenths.
     for (auto& block : p.ergebnisse)
       block.mannschaftsergebnis = static_cast<std::int16_t>(block.mannschaftsergebnis * 10);
-    competition.participants.push_back(p);
   }
+  return participants;
 }
 
-void ReadHomeTeams(Competition& competition, const std::string& dataFolder) {
-  std::ifstream file(platform::JoinPath(dataFolder, "WEXSTMSC.WID"), std::ios::binary);
-  if (!file) return;
-  char record[kLegacyHomeTeamRecordSize];
-  while (ReadExactly(file, record, sizeof record)) {
+std::vector<_stammmannschaften> ReadHomeTeams(const std::string& file) {
+  std::vector<_stammmannschaften> teams;
+  const auto bytes = platform::ReadFileBytes(file);
+  if (!bytes) return teams;
+  // A file that ends in a partial record simply ends there.
+  for (std::size_t at = 0; at + kLegacyHomeTeamRecordSize <= bytes->size(); at += kLegacyHomeTeamRecordSize) {
+    const char* record = bytes->data() + at;
     const std::int16_t n = Int16At(record, 0);
     if (n <= 0) continue;
     _stammmannschaften team{};
     team.nummer = n;
     SetFieldText(team.name, FieldText(record + kHomeTeamNameOffset, kHomeTeamNameWidth));
-    competition.homeTeams.push_back(team);
+    teams.push_back(team);
   }
+  return teams;
 }
 
 }  // namespace
@@ -102,9 +101,24 @@ bool TestCompetitionConfig(Competition& competition, const std::string& path) {
   return std::memcmp(competition.config.kennung, kConfigIdentification, sizeof kConfigIdentification) == 0;
 }
 
-void ReadLegacyFiles(Competition& competition, const std::string& dataFolder, bool firstNameFirst) {
-  ReadParticipants(competition, dataFolder, firstNameFirst);
-  ReadHomeTeams(competition, dataFolder);
+bool ReadLegacyFiles(Competition& competition, const std::string& dataFolder, bool firstNameFirst,
+                     platform::WaitClock& waits, const std::function<void()>& afterEachRead) {
+  const std::string indexFile = platform::JoinPath(dataFolder, kLegacyIndexFileName);
+  const std::string recordFile = platform::JoinPath(dataFolder, kLegacyParticipantFileName);
+  for (int attempt = 0; attempt < kLegacyReadAttempts; ++attempt) {
+    if (attempt > 0) waits.Pause(kPauseBetweenAttempts);
+    const auto indexBefore = platform::StampOf(indexFile);
+    const auto recordsBefore = platform::StampOf(recordFile);
+    std::vector<_ergdateilist> participants = ReadParticipants(indexFile, recordFile, firstNameFirst);
+    if (afterEachRead) afterEachRead();
+    // A file written meanwhile may have given a torn record or an index of another state.
+    if (platform::StampOf(indexFile) != indexBefore || platform::StampOf(recordFile) != recordsBefore)
+      continue;
+    competition.participants = std::move(participants);
+    competition.homeTeams = ReadHomeTeams(platform::JoinPath(dataFolder, kLegacyHomeTeamFileName));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace wex

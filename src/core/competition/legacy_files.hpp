@@ -2,14 +2,20 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "core/competition/model.hpp"
+#include "core/platform/wait_clock.hpp"
 
 namespace wex {
 
 // The identification a valid WEXCONFG.WID starts with (NUL included in the comparison).
 inline constexpr char kConfigIdentification[] = "TARVISCO_DATEI V1199 GROEBENFALTER";
+
+inline constexpr char kLegacyIndexFileName[] = "WEXINDEX.WID";
+inline constexpr char kLegacyParticipantFileName[] = "WEXTLERG.WID";
+inline constexpr char kLegacyHomeTeamFileName[] = "WEXSTMSC.WID";
 
 constexpr std::size_t kLegacyParticipantRecordSize = 3351;  // WEXTLERG.WID
 constexpr std::size_t kLegacyHomeTeamRecordSize = 42;       // WEXSTMSC.WID
@@ -19,8 +25,15 @@ constexpr std::size_t kLegacyHomeTeamRecordSize = 42;       // WEXSTMSC.WID
 // opened leaves the record unchanged and gives false.
 bool TestCompetitionConfig(Competition& competition, const std::string& path);
 
-// Appends the participants of WEXINDEX.WID / WEXTLERG.WID (in index order) and the home teams of
-// WEXSTMSC.WID in dataFolder to the (emptied) lists. Missing files give no entries, silently.
-void ReadLegacyFiles(Competition& competition, const std::string& dataFolder, bool firstNameFirst);
+// Replaces the participant list with the participants of WEXINDEX.WID / WEXTLERG.WID in dataFolder (in
+// index order) and the home-team list with the home teams of WEXSTMSC.WID. Missing files give no
+// entries, silently. When the index or the participant file changes size or time while it is read, both
+// are read again, up to kLegacyReadAttempts times with a pause between; false when they never hold
+// still, with the lists left as they were. afterEachRead runs after every reading of the two files,
+// before they are tested for changes (tests change a file there, as Tarvisco would meanwhile).
+inline constexpr int kLegacyReadAttempts = 5;
+bool ReadLegacyFiles(Competition& competition, const std::string& dataFolder, bool firstNameFirst,
+                     platform::WaitClock& waits = platform::SystemWaitClock(),
+                     const std::function<void()>& afterEachRead = {});
 
 }  // namespace wex

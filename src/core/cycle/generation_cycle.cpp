@@ -4,8 +4,8 @@
 #include <climits>
 #include <utility>
 
-#include "core/competition/database.hpp"
 #include "core/competition/fixed_text.hpp"
+#include "core/competition/load.hpp"
 #include "core/format.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
@@ -53,9 +53,10 @@ GenerationCycle::GenerationCycle(Context& ctx, GenerationCycleView& view, platfo
                                  UploadRunner& uploads, GenerationRun run)
     : ctx_(ctx), view_(view), timer_(timer), uploads_(uploads), run_(std::move(run)) {}
 
-void GenerationCycle::LoadAndGenerate() {
-  if (!LoadCompetition(ctx_)) return;
+bool GenerationCycle::LoadAndGenerate() {
+  if (!LoadCompetition(ctx_)) return false;
   run_(ctx_, [this] { uploads_.Run(MakeUploadPlan(ctx_.cnf, ctx_.intdat, ctx_.actions)); });
+  return true;
 }
 
 void GenerationCycle::ShowRuns() {
@@ -109,25 +110,28 @@ void GenerationCycle::TimerTick() {
   if (ctx_.intdat.datentest_aus) ForceGeneration();
   view_.SetTargetBarBusy(true);
 
-  // Tarvisco's database, when there is one, is the data; WEXTLERG.WID may lie beside it unchanged.
-  const std::string dataFolder(FieldText(ctx_.cnf.datenpfad));
-  const bool database = DatabaseCanBeOpened(dataFolder);
-  const std::string dataFile =
-      platform::JoinPath(dataFolder, database ? ctx_.intdat.datenbankdatei : kLegacyResultFileName);
+  // The file the loads read: Tarvisco's database when there is one (WEXTLERG.WID may lie beside it
+  // unchanged), else the legacy participant file. Testing it opens no database, so no tick waits.
+  const SourceChoice choice = ChooseCompetitionSource(std::string(FieldText(ctx_.cnf.datenpfad)));
+  const std::string& dataFile = choice.dataFile;
   const auto lastWrite = platform::LastWriteFileTime(dataFile);  // nothing when it cannot be opened
   if (!lastWrite) {
     const char* format =
-        database ? "Datenbank\n%s\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w
-                 : "Datei\n%s\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w;
+        choice.source == CompetitionSource::kDatabase
+            ? "Datenbank\n%s\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w
+            : "Datei\n%s\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w;
     platform::ShowError(ctx_.ui, Sprintf(format, dataFile.c_str()));
     return;  // the bar stays silver and the timer keeps running
   }
 
   if (DatenZeit(ctx_.cnf) < *lastWrite || ctx_.intdat.generierung_erzwingen) {
-    SetDatenZeit(ctx_.cnf, *lastWrite);
     view_.TakeOverMarks();
-    LoadAndGenerate();
-    ctx_.intdat.generierung_erzwingen = false;
+    // A failed load (Tarvisco still writing, a broken folder) keeps the old time and the force flag, so
+    // that the next tick tries again instead of waiting for the next change of the data.
+    if (LoadAndGenerate()) {
+      SetDatenZeit(ctx_.cnf, *lastWrite);
+      ctx_.intdat.generierung_erzwingen = false;
+    }
   }
 
   view_.SetTargetBarBusy(false);

@@ -14,7 +14,6 @@ namespace wex {
 
 inline constexpr const char* kTimerStartCaption = "Timer Start F7";
 inline constexpr const char* kTimerStopCaption = "Timer Stop F7";
-inline constexpr const char* kLegacyResultFileName = "WEXTLERG.WID";
 
 // The panels of the main window's status bars that the cycle writes.
 enum class StatusPanel {
@@ -125,8 +124,8 @@ class GenerationCycle {
   void ResumeTimer(bool wasRunning);
 
  private:
-  // Load and generate; the upload of a successful run goes through the runner.
-  void LoadAndGenerate();
+  // Load and generate; the upload of a successful run goes through the runner. False when the load failed.
+  bool LoadAndGenerate();
   void ShowRuns();
   void ShowTimer(bool running);
 

@@ -1,6 +1,8 @@
 // The page frame shared by every list.
 #include "core/output/frame.hpp"
 
+#include <algorithm>
+
 #include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/format.hpp"
@@ -182,50 +184,68 @@ std::string OutputFoot(const Context& ctx, int form, std::string body) {
   return body;
 }
 
-std::string HtmlEntities(std::string_view text) {
+namespace {
+
+// The entity of an umlaut, the sharp s or a superscript mark; null for every other byte.
+const char* EntityOf(char c) {
+  switch (c) {
+    case kSecondFieldMark:
+      return "&sup2;";
+    case kFirstFieldMark:
+      return "&sup1;";
+    case "Ä"_w[0]:
+      return "&Auml;";
+    case "Ö"_w[0]:
+      return "&Ouml;";
+    case "Ü"_w[0]:
+      return "&Uuml;";
+    case "ß"_w[0]:
+      return "&szlig;";
+    case "ä"_w[0]:
+      return "&auml;";
+    case "ö"_w[0]:
+      return "&ouml;";
+    case "ü"_w[0]:
+      return "&uuml;";
+    default:
+      return nullptr;
+  }
+}
+
+// The entities, and with toUtf8 every other byte above 0x7F as UTF-8, in one pass: only bytes above 0x7F
+// change, so the ASCII between them is copied a run at a time.
+std::string ConvertHighBytes(std::string_view text, bool toUtf8) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    switch (c) {
-      case kSecondFieldMark:
-        out += "&sup2;";
-        break;
-      case kFirstFieldMark:
-        out += "&sup1;";
-        break;
-      case "Ä"_w[0]:
-        out += "&Auml;";
-        break;
-      case "Ö"_w[0]:
-        out += "&Ouml;";
-        break;
-      case "Ü"_w[0]:
-        out += "&Uuml;";
-        break;
-      case "ß"_w[0]:
-        out += "&szlig;";
-        break;
-      case "ä"_w[0]:
-        out += "&auml;";
-        break;
-      case "ö"_w[0]:
-        out += "&ouml;";
-        break;
-      case "ü"_w[0]:
-        out += "&uuml;";
-        break;
-      default:
-        out += c;
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t run = AsciiRunLength(text, i);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i == text.size()) break;
+    const std::string_view byte = text.substr(i++, 1);
+    if (const char* entity = EntityOf(byte[0]))
+      out += entity;
+    else if (toUtf8)
+      AppendCp1252AsUtf8(out, byte);
+    else
+      out += byte;
   }
   return out;
 }
 
-std::string FinishHtmlPage(std::string_view text) { return Cp1252ToUtf8(HtmlEntities(text)); }
+}  // namespace
+
+std::string HtmlEntities(std::string_view text) { return ConvertHighBytes(text, false); }
+
+std::string FinishHtmlPage(std::string_view text) { return ConvertHighBytes(text, true); }
 
 std::string HtmlEscape(std::string_view text) {
+  // Names and titles seldom hold one of the four characters.
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }))
+    return std::string(text);
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 8);
   for (char c : text) {
     switch (c) {
       case '&':

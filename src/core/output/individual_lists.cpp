@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/competition/fixed_text.hpp"
+#include "core/competition/lookup.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
 #include "core/platform/cp1252.hpp"
@@ -19,17 +20,44 @@ namespace {
 constexpr const char* kNoTeam = "- keine Mannschaft -";
 constexpr int kShownSlots = 20;  // the lists show at most the first 20 values of a record
 
+// The many value cells of a list are written piece by piece, with no format to read for each:
+// "    <td %s style=\"text-align: right;\">&nbsp;%s&nbsp;</td>\r\n" with the row's class and the value.
+template <typename AppendValue>
+void RightCell(std::string& out, const char* cls, AppendValue&& appendValue) {
+  out += "    <td ";
+  out += cls;
+  out += " style=\"text-align: right;\">&nbsp;";
+  appendValue();
+  out += "&nbsp;</td>\r\n";
+}
+
+// "    <td %s" with the row's class, then open, the text and close: a cell of one of the formats
+// "    <td %s<open>%s<close>" written piece by piece.
+void Cell(std::string& out, const char* cls, std::string_view open, std::string_view text,
+          std::string_view close) {
+  out += "    <td ";
+  out += cls;
+  out += open;
+  out += text;
+  out += close;
+}
+
+// "    <td %s >&nbsp;</td>\r\n": a cell without a value.
+void EmptyCell(std::string& out, const char* cls) {
+  out += "    <td ";
+  out += cls;
+  out += " >&nbsp;</td>\r\n";
+}
+
 // The home team name of a participant; "- keine Mannschaft -" without a matching team, and, where the
 // caller asks, also for a matching team without a name.
-std::string TeamText(const Competition& competition, const _ergdateilist& p, bool emptyNameIsNoTeam) {
+std::string TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
   if (p.stammmannschaft < 1) return kNoTeam;
-  for (const _stammmannschaften& team : competition.homeTeams) {
-    if (team.nummer != p.stammmannschaft) continue;
-    const std::string name = FieldString(team.name);
-    if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
-    return name;
-  }
-  return kNoTeam;
+  const _stammmannschaften* team = teams.Find(p.stammmannschaft);
+  if (team == nullptr) return kNoTeam;
+  std::string name = FieldString(team->name);
+  if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
+  return name;
 }
 
 // The participant's name; a single blank for an empty name where the list asks for it.
@@ -40,8 +68,8 @@ std::string NameText(const _ergdateilist& p, bool blankWhenEmpty) {
 
 std::string NameField(const _ergdateilist& p) { return PadCut(NameText(p, true), 30); }
 
-std::string TeamField(const Competition& competition, const _ergdateilist& p) {
-  return PadCut(TeamText(competition, p, false), 39);
+std::string TeamField(const HomeTeamIndex& teams, const _ergdateilist& p) {
+  return PadCut(TeamText(teams, p, false), 39);
 }
 
 // Page head (or the bare division of a frameless copy) and the heading with the entry's texts.
@@ -153,8 +181,8 @@ const char* ForEachRankedHtmlRow(Context& ctx, const std::vector<RankLine>& line
 
 std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g,
                          const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
-  const Competition& competition = ctx.competition;
   int columns = 0;
   for (const _sort_ew& r : seq) columns = std::max(columns, PositiveCount(r.werte));
   const std::int32_t wanted = entry.ezw_std_anz_erg;  // a packed field: read it by value
@@ -181,24 +209,22 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
         else
           rank = " ";
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                rank.c_str());
+        Cell(out, cls, " style=\"text-align: center; width: 40px;\">", rank, "<br></td>\r\n");
         if (startNumbers)
-          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                  Sprintf("%d", p.tlnr).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-                HtmlEscape(TeamText(competition, p, true)).c_str());
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+               "<br></td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(NameText(p, true)), "&nbsp;</td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, true)), "&nbsp;</td>\r\n");
         for (int j = 0; j < valueCells; ++j) {
           const std::int32_t v = r.werte[j];
           if (v <= 0)
-            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+            EmptyCell(out, cls);
           else if (g.divider)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.01);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.01, 4, 1); });  // "%4.1f"
           else if (g.tenths)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 4, 1); });  // "%4.1f"
           else
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
+            RightCell(out, cls, [&] { AppendInt(out, v / 10); });  // "%d"
         }
         out += "   </tr>\r\n";
       });
@@ -213,6 +239,7 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
 
 std::string StandardText(const Context& ctx, const _listdat& entry, const Governing& g,
                          const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   const std::int32_t wanted = entry.ezw_std_anz_erg;  // a packed field: read it by value
   const int shown = std::clamp(wanted, 0, 400);
@@ -229,7 +256,7 @@ std::string StandardText(const Context& ctx, const _listdat& entry, const Govern
       Appendf(out, "%s\t%4d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
     else
       Appendf(out, "%s\t%s\t", rank.c_str(), NameField(p).c_str());
-    Appendf(out, "%s\t", TeamField(ctx.competition, p).c_str());
+    Appendf(out, "%s\t", TeamField(teams, p).c_str());
     for (int j = 0; j < shown; ++j) {
       const std::int32_t v = r.werte[j];
       if (v <= 0) continue;
@@ -249,6 +276,7 @@ std::string StandardText(const Context& ctx, const _listdat& entry, const Govern
 
 std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing& g,
                             const std::vector<_sort_alt_ew_all>& seq, const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   int columns = 0;
   for (const _sort_alt_ew_all& e : seq) columns = std::max(columns, PositiveCount(e.werte));
   const bool startNumbers = entry.ezw_alt_startnr != 0;
@@ -264,24 +292,23 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
       ctx, lines, seq,
       [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_alt_ew_all& e) {
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s style=\"width: 50px; text-align: center;\">%s</td>\r\n", cls,
-                Sprintf("%4d", line.rank).c_str());
+        Cell(out, cls, " style=\"width: 50px; text-align: center;\">", Sprintf("%4d", line.rank),
+             "</td>\r\n");
         if (startNumbers)
-          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                  Sprintf("%d", p.tlnr).c_str());
-        Appendf(out, "    <td %s >&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-                HtmlEscape(TeamText(ctx.competition, p, false)).c_str());
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+               "<br></td>\r\n");
+        Cell(out, cls, " >&nbsp;", HtmlEscape(NameText(p, true)), "</td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, false)), "&nbsp;</td>\r\n");
         for (int j = 0; j < kShownSlots && j < columns; ++j) {
           const std::int32_t v = e.werte[j];
           if (v <= 0)
-            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+            EmptyCell(out, cls);
           else if (e.typ != 0)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.01);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.01, 5, 1); });  // "%5.1f"
           else if (g.tenths)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4.1f&nbsp;</td>\r\n", cls, v * 0.1);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 4, 1); });  // "%4.1f"
           else
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%d&nbsp;</td>\r\n", cls, v / 10);
+            RightCell(out, cls, [&] { AppendInt(out, v / 10); });  // "%d"
         }
         out += "   </tr>\r\n";
       });
@@ -290,6 +317,7 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
 
 std::string AlternatingText(const Context& ctx, const _listdat& entry, const Governing& g,
                             const std::vector<_sort_alt_ew_all>& seq, const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
   ForEachRankedRow(lines, seq, [&](const RankLine& line, const _ergdateilist& p, const _sort_alt_ew_all& e) {
     const std::string rank = Sprintf("%4d", line.rank);
@@ -297,7 +325,7 @@ std::string AlternatingText(const Context& ctx, const _listdat& entry, const Gov
       Appendf(out, "%s\t%d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
     else
       Appendf(out, "%s\t%s\t", rank.c_str(), NameField(p).c_str());
-    Appendf(out, "%s\t", TeamField(ctx.competition, p).c_str());
+    Appendf(out, "%s\t", TeamField(teams, p).c_str());
     for (int j = 0; j < kShownSlots; ++j) {
       const std::int32_t v = e.werte[j];
       if (v <= 0) continue;
@@ -324,6 +352,7 @@ int DsbColumns(const std::vector<_sort_ew>& seq) {
 
 std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
                     const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   const int columns = DsbColumns(seq);
   const bool startNumbers = entry.ezw_dsb_startnr != 0;
@@ -340,27 +369,25 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
   ForEachRankedHtmlRow(
       ctx, lines, seq, [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s style=\"text-align: center; width: 50px;\">%s</td>\r\n", cls,
-                Sprintf("%d", line.rank).c_str());
+        Cell(out, cls, " style=\"text-align: center; width: 50px;\">", Sprintf("%d", line.rank), "</td>\r\n");
         if (startNumbers)
-          Appendf(out, "    <td %s style=\"text-align: center; width: 40px;\">%s<br></td>\r\n", cls,
-                  Sprintf("%d", p.tlnr).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s</td>\r\n", cls, HtmlEscape(NameText(p, false)).c_str());
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-                HtmlEscape(TeamText(ctx.competition, p, true)).c_str());
-        Appendf(out, "    <td %s style=\"text-align: center; width: 30px;\">&nbsp;%s&nbsp;</td>\r\n", cls,
-                Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01).c_str());
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+               "<br></td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(NameText(p, false)), "</td>\r\n");
+        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, true)), "&nbsp;</td>\r\n");
+        Cell(out, cls, " style=\"text-align: center; width: 30px;\">&nbsp;",
+             Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01), "&nbsp;</td>\r\n");
         for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
           const std::int32_t v = r.werte[k];
           if (v <= 0)
-            Appendf(out, "    <td %s >&nbsp;</td>\r\n", cls);
+            EmptyCell(out, cls);
           else if (g.tenths)
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%5.1f&nbsp;</td>\r\n", cls, v * 0.1);
+            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 5, 1); });  // "%5.1f"
           else
-            Appendf(out, "    <td %s style=\"text-align: right;\">&nbsp;%4d&nbsp;</td>\r\n", cls, v / 10);
+            RightCell(out, cls, [&] { AppendInt(out, v / 10, 4); });  // "%4d"
         }
-        Appendf(out, "    <td %s style=\"text-align: right; \">&nbsp;%s</td>\r\n", cls,
-                Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01).c_str());
+        Cell(out, cls, " style=\"text-align: right; \">&nbsp;",
+             Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01), "</td>\r\n");
         out += "   </tr>\r\n";
       });
   return HtmlClosing(ctx, entry, std::move(out));
@@ -368,6 +395,7 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
 
 std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& g,
                     const std::vector<RankLine>& lines) {
+  const HomeTeamIndex teams(ctx.competition);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
   ForEachRankedRow(lines, seq, [&](const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
@@ -376,7 +404,7 @@ std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& 
       Appendf(out, "%s\t%d\t%s\t", rank.c_str(), p.tlnr, NameField(p).c_str());
     else
       Appendf(out, "%s\t%s\t", rank.c_str(), NameField(p).c_str());
-    Appendf(out, "%s\t", TeamField(ctx.competition, p).c_str());
+    Appendf(out, "%s\t", TeamField(teams, p).c_str());
     Appendf(out, "%6.1f\t", r.werte[kDsbValueSlot] * 0.01);
     out += " ";
     bool first = true;
@@ -399,30 +427,39 @@ std::string DsbText(const Context& ctx, const _listdat& entry, const Governing& 
 
 // ---- kind 0 ----
 
-// The series of one target as one cell text: every series with a whole part, separated by slashes.
-std::string UnsortedResultText(const scheibe& target, const scheibenergebnis& block) {
+// The series of one target as one cell text, appended: every series with a whole part, separated by
+// slashes.
+void AppendUnsortedResults(std::string& text, const scheibe& target, const scheibenergebnis& block) {
   const bool divider = IsDividerTarget(target);
-  std::string text;
   for (int s = 0; s < kSeriesCount; ++s) {
     const serie_wert& v = block.serie[s];
     if (v.ganz < 1) continue;
     // The separator comes before every series but the first stored one, even after empty series.
     if (s > 0) text += divider ? "  /  " : " / ";
-    if (divider)
-      Appendf(text, "%6.1f\t", (v.ganz * 100 + v.hundertstel) * 0.01);
-    else if (target.zehntel == 0)
-      Appendf(text, "%d", v.ganz);
-    else if (s == kSeriesCount - 1)
-      Appendf(text, "%4.1f", static_cast<double>(v.ganz));
-    else
-      Appendf(text, "%4.1f", (v.ganz * 10 + v.hundertstel / 10) * 0.1);
+    if (divider) {
+      AppendFixed(text, (v.ganz * 100 + v.hundertstel) * 0.01, 6, 1);  // "%6.1f\t"
+      text += '\t';
+    } else if (target.zehntel == 0) {
+      AppendInt(text, v.ganz);  // "%d"
+    } else if (s == kSeriesCount - 1) {
+      AppendFixed(text, static_cast<double>(v.ganz), 4, 1);  // "%4.1f"
+    } else {
+      AppendFixed(text, (v.ganz * 10 + v.hundertstel / 10) * 0.1, 4, 1);  // "%4.1f"
+    }
   }
-  return text;
 }
 
 std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
+  const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
   const _wettbewerbskonfig& k = competition.config;
+  // The labels of the target rows, once per list: "%s:" and "%s Mannschaft:" with the escaped name.
+  std::vector<std::string> resultLabels(kTargetCount), teamLabels(kTargetCount);
+  for (int t = 0; t < kTargetCount; ++t) {
+    const std::string name = HtmlEscape(FieldText(k.scheiben[t].bezeichnung));
+    resultLabels[t] = name + ":";
+    teamLabels[t] = name + " Mannschaft:";
+  }
   std::string out = HtmlOpening(ctx, entry, false);
   out += kSpacer;
   ctx.rowClassToggle = 0;
@@ -430,52 +467,68 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
   for (const _ergdateilist& p : competition.participants) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     const char* cls = NextRowClass(ctx.rowClassToggle);
+    // Every cell of the participant's rows opens with "    <td %s" and the row's class.
+    const std::string td = std::string("    <td ") + cls;
+    const auto textCell = [&](std::string_view text) {  // "    <td %s>&nbsp;%s&nbsp;</td>\r\n"
+      out += td;
+      out += ">&nbsp;";
+      out += text;
+      out += "&nbsp;</td>\r\n";
+    };
     out += "   <tr>\r\n";
-    Appendf(out, "    <td %s style=\"width: 40px; text-align: center;\">%s<br></td>\r\n", cls,
-            Sprintf("%d", p.tlnr).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(NameText(p, true)).c_str());
+    out += td;  // "    <td %s style=\"width: 40px; text-align: center;\">%s<br></td>\r\n" with "%d"
+    out += " style=\"width: 40px; text-align: center;\">";
+    AppendInt(out, p.tlnr);
+    out += "<br></td>\r\n";
+    textCell(HtmlEscape(NameText(p, true)));
     const int slot = ClassSlot(p);
-    const std::string className = slot >= 0 ? FieldString(k.klassen[slot]) : std::string();
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, HtmlEscape(className).c_str());
-    Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-            HtmlEscape(TeamText(competition, p, false)).c_str());
+    textCell(HtmlEscape(slot >= 0 ? FieldText(k.klassen[slot]) : std::string_view()));
+    textCell(HtmlEscape(TeamText(teams, p, false)));
     out += "   </tr>\r\n";
     for (int t = 0; t < kTargetCount; ++t) {
       if (!TargetShownUnsorted(p, entry, t, 0)) continue;
       const scheibe& target = k.scheiben[t];
       const scheibenergebnis& block = p.ergebnisse[t];
-      const std::string name = HtmlEscape(FieldText(target.bezeichnung));
       out += "   <tr>\r\n";
-      Appendf(out, "    <td %s>%s<br></td>\r\n", cls, " ");
-      Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls, Sprintf("%s:", name.c_str()).c_str());
-      Appendf(out, "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n", cls,
-              UnsortedResultText(target, block).c_str());
+      out += td;  // "    <td %s>%s<br></td>\r\n" with a blank
+      out += "> <br></td>\r\n";
+      textCell(resultLabels[t]);
+      out += td;  // "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n"
+      out += " colspan=\"3\">&nbsp;";
+      AppendUnsortedResults(out, target, block);
+      out += "&nbsp;</td>\r\n";
       if (!IsDividerTarget(target) && block.mannschaftsergebnis >= 1) {
         out += "   </tr>\r\n";
         out += "   <tr>\r\n";
-        Appendf(out, "    <td %s> <br></td>\r\n", cls);
-        Appendf(out, "    <td %s>&nbsp;%s&nbsp;</td>\r\n", cls,
-                Sprintf("%s Mannschaft:", name.c_str()).c_str());
-        const std::string value = target.zehntel != 0 ? Sprintf("%4.1f", block.mannschaftsergebnis * 0.1)
-                                                      : Sprintf("%d", block.mannschaftsergebnis / 10);
-        Appendf(out, "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n", cls, value.c_str());
+        out += td;  // "    <td %s> <br></td>\r\n"
+        out += "> <br></td>\r\n";
+        textCell(teamLabels[t]);
+        out += td;
+        out += " colspan=\"3\">&nbsp;";
+        if (target.zehntel != 0)
+          AppendFixed(out, block.mannschaftsergebnis * 0.1, 4, 1);  // "%4.1f"
+        else
+          AppendInt(out, block.mannschaftsergebnis / 10);  // "%d"
+        out += "&nbsp;</td>\r\n";
       }
       out += "   </tr>\r\n";
     }
     out += "   <tr>\r\n";
-    Appendf(out, "    <td %s colspan=\"4\"><br></td>\r\n", cls);
+    out += td;  // "    <td %s colspan=\"4\"><br></td>\r\n"
+    out += " colspan=\"4\"><br></td>\r\n";
     out += "   </tr>\r\n";
   }
   return HtmlClosing(ctx, entry, std::move(out));
 }
 
 std::string UnsortedText(const Context& ctx, const _listdat& entry) {
+  const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
   std::string out = TextListHead(ctx, entry, entry.ohne_rahmen == 0);
   for (const _ergdateilist& p : competition.participants) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     Appendf(out, "%4d\t%s\t", p.tlnr, NameField(p).c_str());
-    Appendf(out, "%s\t\r\n", TeamField(competition, p).c_str());
+    Appendf(out, "%s\t\r\n", TeamField(teams, p).c_str());
     for (int t = 0; t < kTargetCount; ++t) {
       if (!TargetShownUnsorted(p, entry, t, 1)) continue;
       const scheibe& target = competition.config.scheiben[t];

@@ -6,6 +6,7 @@
 
 #include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
+#include "core/competition/lookup.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
 #include "core/platform/cp1252.hpp"
@@ -446,11 +447,15 @@ std::string ParticipationText(const Context& ctx, const _listdat& entry, const P
       Appendf(out, "%s\t%5d\r\n", PadRight(FieldString(k.klassen[i]), 30).c_str(), n.klasse_anzahl[i]);
   out += "\r\n";
   out += "Beteiligungen Mannschaften:\r\n";
+  const HomeTeamIndex homeTeams(ctx.competition);
+  const ParticipantGroups members = TeamMembers(ctx.competition);
   for (const _mschbtlg& team : ctx.ranking.teamParticipation) {
-    Appendf(out, "%s\t%5d\r\n", PadRight(TeamNameOf(ctx.competition, team.nummer), 39).c_str(), team.anzahl);
+    Appendf(out, "%s\t%5d\r\n", PadRight(std::string(homeTeams.NameOf(team.nummer)), 39).c_str(),
+            team.anzahl);
     if (entry.btlg_mannschaften < 1) continue;
-    for (const _ergdateilist& p : ctx.competition.participants) {
-      if (p.tlnr <= 0 || p.stammmannschaft != team.nummer) continue;
+    for (const _ergdateilist* member : members.Of(team.nummer)) {
+      const _ergdateilist& p = *member;
+      if (p.tlnr <= 0) continue;
       if (entry.btlg_startnr >= 1) Appendf(out, "\t%4d", p.tlnr);
       Appendf(out, "%s\r\n", PadRight(Sprintf("\t%s", FieldString(p.name).c_str()), 30).c_str());
     }

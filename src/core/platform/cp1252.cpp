@@ -2,6 +2,7 @@
 #include "core/platform/cp1252.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 namespace wex {
 namespace {
@@ -34,19 +35,34 @@ int ByteForCodePoint(std::uint32_t cp) {
 
 }  // namespace
 
+std::size_t AsciiRunLength(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  // Eight bytes at a time while none of them has its high bit set.
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i - from;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
-  for (char ch : text) {
-    auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80)
-      out.push_back(ch);
-    else if (b < 0xA0)
-      AppendUtf8(out, kHighControls[b - 0x80]);
-    else
-      AppendUtf8(out, b);
-  }
+  AppendCp1252AsUtf8(out, text);
   return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    // Pages are mostly ASCII, which stays as it is: copied a run at a time.
+    const std::size_t run = AsciiRunLength(text, i);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i == text.size()) break;
+    const auto b = static_cast<unsigned char>(text[i++]);
+    AppendUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : b);
+  }
 }
 
 namespace {

@@ -137,6 +137,12 @@ constexpr const char* operator""_w() {
 // Windows-1252 bytes to UTF-8 (every byte maps; the five unassigned bytes become U+FFFD).
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The same conversion appended to out.
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
+
+// How many bytes from position from on are ASCII (below 0x80), which every conversion leaves as they are.
+std::size_t AsciiRunLength(std::string_view text, std::size_t from);
+
 // UTF-8 to Windows-1252; characters the code page lacks become '?'. Invalid UTF-8 bytes are taken
 // as Windows-1252 bytes, so a text that already is Windows-1252 passes unchanged where possible.
 std::string Utf8ToCp1252(std::string_view text);

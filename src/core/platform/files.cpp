@@ -226,4 +226,11 @@ bool InputFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t n) {
   return Read(buffer, n) == n;
 }
 
+std::optional<FileStamp> StampOf(std::string_view file) {
+  const auto time = LastWriteFileTime(file);
+  const auto size = FileSize(file);
+  if (!time || !size) return std::nullopt;
+  return FileStamp{*size, *time};
+}
+
 }  // namespace wex::platform

@@ -97,4 +97,15 @@ class InputFile {
   bool open_ = false;
 };
 
+// A file's size and last-write time (Windows file time), taken together: a file that another program
+// changes while it is read shows another stamp afterwards.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::uint64_t writeTime = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The file's stamp; nothing when it cannot be opened for reading.
+std::optional<FileStamp> StampOf(std::string_view file);
+
 }  // namespace wex::platform

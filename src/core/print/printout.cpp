@@ -9,6 +9,7 @@
 
 #include "core/competition/fixed_text.hpp"
 #include "core/competition/load.hpp"
+#include "core/competition/lookup.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
 #include "core/platform/cp1252.hpp"
@@ -42,29 +43,22 @@ std::string Heading(const _listdat& entry) {
                  std::string(FieldText(entry.text2)).c_str());
 }
 
-// The first home team with the number, or null.
-const _stammmannschaften* HomeTeamOf(const Competition& competition, int nummer) {
-  for (const _stammmannschaften& team : competition.homeTeams)
-    if (team.nummer == nummer) return &team;
-  return nullptr;
-}
-
 // The team column of kinds 0 and 2: "- keine Mannschaft -" without a team number, the name of the home
 // team with the number, nothing when no home team has it.
-void DrawTeamOf(PrintPen& pen, const Competition& competition, const _ergdateilist& p, int x, int y) {
+void DrawTeamOf(PrintPen& pen, const HomeTeamIndex& homeTeams, const _ergdateilist& p, int x, int y) {
   if (p.stammmannschaft < 1) {
     pen.Text(x, y, kNoTeam);
     return;
   }
-  if (const _stammmannschaften* team = HomeTeamOf(competition, p.stammmannschaft))
+  if (const _stammmannschaften* team = homeTeams.Find(p.stammmannschaft))
     pen.Text(x, y, FieldText(team->name));
 }
 
 // The team text of the alternating and DSB lists, as their list files show it: "- keine Mannschaft -"
 // also when no home team has the number (and, where asked, when the team has no name).
-std::string ListTeamText(const Competition& competition, const _ergdateilist& p, bool emptyNameIsNoTeam) {
+std::string ListTeamText(const HomeTeamIndex& homeTeams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
   if (p.stammmannschaft < 1) return kNoTeam;
-  const _stammmannschaften* team = HomeTeamOf(competition, p.stammmannschaft);
+  const _stammmannschaften* team = homeTeams.Find(p.stammmannschaft);
   if (team == nullptr) return kNoTeam;
   const std::string name(FieldText(team->name));
   return name.empty() && emptyNameIsNoTeam ? kNoTeam : name;
@@ -149,12 +143,13 @@ void PrintUnsortedBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
   const bool governingTenths = governing >= 0 && competition.config.scheiben[governing].zehntel != 0;
 
   SortParticipantsByStartNumber(ctx.competition);
+  const HomeTeamIndex homeTeams(competition);
   for (const _ergdateilist& p : competition.participants) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     flow.DrawClearOfFooter();
     pen.TextRight(L + 7 * u, flow.y, Sprintf("%d", p.tlnr));
     pen.Text(L + 8 * u, flow.y, FieldText(p.name));
-    DrawTeamOf(pen, competition, p, L + 26 * u, flow.y);
+    DrawTeamOf(pen, homeTeams, p, L + 26 * u, flow.y);
     flow.Down();
     for (int t = 0; t < kTargetCount; ++t) {
       // Shown when the series hold a result: whole part x 10 + hundredths summed above 0.
@@ -256,16 +251,12 @@ void PrintParticipationBody(Context& ctx, PrintPen& pen, const _listdat& entry) 
     const _stammmannschaften* team;
     int count;
   };
+  const ParticipantGroups members = TeamMembers(competition);
   std::vector<TeamCount> teams;
-  for (const _stammmannschaften& team : competition.homeTeams) {
-    int count = 0;
-    for (const _ergdateilist& p : competition.participants)
-      if (p.stammmannschaft == team.nummer) ++count;
-    teams.push_back({&team, count});
-  }
-  for (std::size_t pass = 0; pass + 1 < teams.size(); ++pass)
-    for (std::size_t i = 0; i + 1 < teams.size() - pass; ++i)
-      if (teams[i].count < teams[i + 1].count) std::swap(teams[i], teams[i + 1]);
+  for (const _stammmannschaften& team : competition.homeTeams)
+    teams.push_back({&team, static_cast<int>(members.Of(team.nummer).size())});
+  std::stable_sort(teams.begin(), teams.end(),
+                   [](const TeamCount& a, const TeamCount& b) { return a.count > b.count; });
 
   // The column goes on under the common heading. The page is checked after each member line; a team
   // line, and the member line after it, keep clear of the footer.
@@ -284,8 +275,8 @@ void PrintParticipationBody(Context& ctx, PrintPen& pen, const _listdat& entry) 
     pen.TextRight(L + 66 * u, flow.y, Sprintf("%d", tc.count));
     flow.Down();
     if (entry.btlg_mannschaften <= 0) continue;
-    for (const _ergdateilist& p : competition.participants) {
-      if (p.stammmannschaft != tc.team->nummer) continue;
+    for (const _ergdateilist* member : members.Of(tc.team->nummer)) {
+      const _ergdateilist& p = *member;
       flow.DrawClearOfFooter();
       if (entry.btlg_startnr > 0) pen.TextRight(L + 47 * u, flow.y, Sprintf("%d", p.tlnr));
       pen.Text(L + 48 * u, flow.y, FieldText(p.name));
@@ -373,17 +364,19 @@ void PrintStandardBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
   const std::int32_t wanted = entry.ezw_std_anz_erg;
   const std::int32_t results = std::clamp<std::int32_t>(wanted, 0, 400);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
+  const HomeTeamIndex homeTeams(competition);
+  const ParticipantGroups participants = ParticipantsByStartNumber(competition);
   for (std::size_t i = 0; i < seq.size(); ++i) {
     if (entry.ezw_std_bereich == 1 && static_cast<std::int64_t>(i) == maxRows) break;
     const _sort_ew& r = seq[i];
     if (r.werte[0] < 1) continue;
     // The rank is the position in the sequence: equal values get different ranks.
-    for (const _ergdateilist& p : competition.participants) {
-      if (p.tlnr != r.startnr) continue;
+    for (const _ergdateilist* participant : participants.Of(r.startnr)) {
+      const _ergdateilist& p = *participant;
       flow.Draw();
       pen.TextRight(c.x1, flow.y, Sprintf("%3d", static_cast<int>(i) + 1));
       if (p.name[0] != '\0') pen.Text(c.x2, flow.y, FieldText(p.name));
-      DrawTeamOf(pen, competition, p, c.x3, flow.y);
+      DrawTeamOf(pen, homeTeams, p, c.x3, flow.y);
       for (int j = 0; j < results; ++j) {
         const std::int32_t v = r.werte[j];
         if (v < 1) continue;
@@ -419,6 +412,7 @@ void PrintAlternatingBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
   const Competition& competition = ctx.competition;
   const std::vector<_sort_alt_ew_all> seq = ComputeAlternatingRanking(ctx.ranking, competition, entry);
   const std::vector<RankLine> lines = NumberRanks(seq, competition, AlternatingRankRules(entry));
+  const HomeTeamIndex homeTeams(competition);
   const bool tenths = GoverningTenths(competition, entry);
   int columns = 0;
   for (const _sort_alt_ew_all& e : seq) columns = std::max(columns, PositiveCount(e.werte));
@@ -434,7 +428,7 @@ void PrintAlternatingBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
     flow.Draw();
     pen.TextRight(c.x1, flow.y, Sprintf("%3d", line.rank));
     if (p.name[0] != '\0') pen.Text(c.x2, flow.y, FieldText(p.name));
-    pen.Text(c.x3, flow.y, ListTeamText(competition, p, false));
+    pen.Text(c.x3, flow.y, ListTeamText(homeTeams, p, false));
     for (int j = 0; j < columns; ++j) {
       const std::int32_t v = e.werte[j];
       if (v <= 0) continue;
@@ -458,6 +452,7 @@ void PrintDsbBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
   ComputeDsbRanking(ctx.ranking, competition, entry);
   const std::vector<_sort_ew>& seq = ctx.ranking.ewSequence;
   const std::vector<RankLine> lines = NumberRanks(seq, competition, DsbRankRules(entry));
+  const HomeTeamIndex homeTeams(competition);
   const bool tenths = GoverningTenths(competition, entry);
   // The DSB value counts as a column for every record; ring columns are the slots from the sum up to it.
   int columns = 0;
@@ -480,7 +475,7 @@ void PrintDsbBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
     flow.Draw();
     pen.TextRight(c.x1, flow.y, Sprintf("%3d", line.rank));
     if (p.name[0] != '\0') pen.Text(c.x2, flow.y, FieldText(p.name));
-    pen.Text(c.x3, flow.y, ListTeamText(competition, p, true));
+    pen.Text(c.x3, flow.y, ListTeamText(homeTeams, p, true));
     pen.TextRight(xValue, flow.y, Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01));
     for (int slot = kDsbRingSumSlot; slot <= lastRingSlot; ++slot) {
       const std::int32_t v = r.werte[slot];
@@ -609,7 +604,7 @@ bool PrintMarkedEntries(Context& ctx, forms::MainWindowDialogs& dialogs) {
 bool PrintEntries(Context& ctx, platform::PrinterCanvas& canvas, const std::string& jobTitle) {
   canvas.BeginDocument(jobTitle);
   const bool loaded = LoadCompetitionData(ctx.competition, ctx.ui, std::string(FieldText(ctx.cnf.datenpfad)),
-                                          ctx.cnf.vorname_vor_nachname != 0);
+                                          ctx.cnf.vorname_vor_nachname != 0, ctx.waits);
   if (loaded) PrintLoadedEntries(ctx, canvas);
   canvas.EndDocument();
   return loaded;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/competition/lookup.hpp"
 #include "core/ranking/individual_standard.hpp"
+#include "core/ranking/sort_records.hpp"
 
 namespace wex {
 
@@ -18,49 +20,60 @@ std::int32_t AltRingValue(const scheibenergebnis& block, int s) {
   return s == kSeriesCount - 1 ? block.serie[s].ganz * 10 : RingValue(block.serie[s]);
 }
 
+// Appends the element of a record: its leading positive values.
 template <std::size_t N>
-_sort_alt_ew_all ElementFrom(const std::int32_t (&values)[N], std::int32_t startnr, std::uint8_t typ) {
-  _sort_alt_ew_all element;
+void AppendElement(std::vector<_sort_alt_ew_all>& out, const std::int32_t (&values)[N], std::int32_t startnr,
+                   std::uint8_t typ) {
+  _sort_alt_ew_all& element = out.emplace_back();
   element.startnr = startnr;
   element.typ = typ;
   for (std::size_t i = 0; i < N && values[i] > 0; ++i) element.werte[i] = values[i];
-  return element;
 }
 
-_sort_alt_ew_all ElementFrom(const _sort_alt_ew& record) {
-  return record.typ == 0 ? ElementFrom(record.ringwerte, record.startnr, 0)
-                         : ElementFrom(record.teilerwerte, record.startnr, 1);
+void AppendElement(std::vector<_sort_alt_ew_all>& out, const _sort_alt_ew& record) {
+  if (record.typ == 0)
+    AppendElement(out, record.ringwerte, record.startnr, 0);
+  else
+    AppendElement(out, record.teilerwerte, record.startnr, 1);
 }
 
-void MarkFirstUsed(std::vector<_sort_alt_ew>& records, std::int32_t startnr) {
-  for (_sort_alt_ew& r : records) {
-    if (r.startnr == startnr) {
-      r.benutzt = 1;
-      return;
-    }
-  }
+// The first record of every participant in a sequence.
+FirstByNumber FirstRecords(const std::vector<_sort_alt_ew>& records) {
+  FirstByNumber first(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i)
+    first.Add(records[i].startnr, static_cast<std::uint32_t>(i));
+  return first;
+}
+
+void MarkFirstUsed(std::vector<_sort_alt_ew>& records, const FirstByNumber& first, std::int32_t startnr) {
+  const std::uint32_t at = first.Find(startnr);
+  if (at != FirstByNumber::kNone) records[at].benutzt = 1;
 }
 
 // One of the two sequences leads, the other follows; a participant placed from one is used up in both.
 void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& follow,
                 std::vector<_sort_alt_ew_all>& out) {
+  const FirstByNumber leadFirst = FirstRecords(lead);
+  const FirstByNumber followFirst = FirstRecords(follow);
+  // Every follow record before this position is used: records only ever become used.
+  std::size_t nextFollow = 0;
   for (_sort_alt_ew& r : lead) {
     if (r.benutzt) continue;
-    out.push_back(ElementFrom(r));
+    AppendElement(out, r);
     r.benutzt = 1;
-    MarkFirstUsed(follow, r.startnr);
-    for (_sort_alt_ew& d : follow) {
-      if (d.benutzt) continue;
-      out.push_back(ElementFrom(d));
+    MarkFirstUsed(follow, followFirst, r.startnr);
+    while (nextFollow < follow.size() && follow[nextFollow].benutzt) ++nextFollow;
+    if (nextFollow < follow.size()) {
+      _sort_alt_ew& d = follow[nextFollow];
+      AppendElement(out, d);
       d.benutzt = 1;
-      MarkFirstUsed(lead, d.startnr);
-      break;
+      MarkFirstUsed(lead, leadFirst, d.startnr);
     }
   }
   for (const _sort_alt_ew& r : lead)
-    if (!r.benutzt) out.push_back(ElementFrom(r));
+    if (!r.benutzt) AppendElement(out, r);
   for (const _sort_alt_ew& d : follow)
-    if (!d.benutzt) out.push_back(ElementFrom(d));
+    if (!d.benutzt) AppendElement(out, d);
 }
 
 }  // namespace
@@ -80,20 +93,23 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
 
   std::vector<_sort_alt_ew> rings;
   std::vector<_sort_alt_ew> dividers;
+  std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
+  std::vector<std::int32_t> dividerValues;  // all positive divider values gathered
   for (const _ergdateilist& p : competition.participants) {
     if (p.tlnr <= 0) continue;
     if (!ClassSelected(entry, p)) continue;
     if (!PassesAdditionalFieldFilter(entry.ezw_alt_zusatz1, p.zusatz1) ||
         !PassesAdditionalFieldFilter(entry.ezw_alt_zusatz2, p.zusatz2))
       continue;
-    _sort_alt_ew ring;
+    // Both records are made in their sequences and taken out again when they hold no value.
+    _sort_alt_ew& ring = rings.emplace_back();
     ring.startnr = p.tlnr;
     ring.typ = 0;
-    _sort_alt_ew divider;
+    _sort_alt_ew& divider = dividers.emplace_back();
     divider.startnr = p.tlnr;
     divider.typ = 1;
-    std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
-    std::vector<std::int32_t> dividerValues;  // all positive divider values gathered
+    bestRings.clear();
+    dividerValues.clear();
     std::int64_t sum = 0;
     int nextSumSlot = 1;
     for (int t = 0; t < kTargetCount; ++t) {
@@ -135,8 +151,8 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
     for (std::size_t i = 0; i < dividerValues.size() && i < static_cast<std::size_t>(kDividerSlots); ++i)
       divider.teilerwerte[i] = dividerValues[i];
 
-    if (ring.ringwerte[0] > 0) rings.push_back(ring);
-    if (divider.teilerwerte[0] > 0) dividers.push_back(divider);
+    if (ring.ringwerte[0] <= 0) rings.pop_back();
+    if (divider.teilerwerte[0] <= 0) dividers.pop_back();
   }
 
   EwRankingContext ringContext;
@@ -153,18 +169,19 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
     }
     ringContext.compareWidth = width;
   }
-  std::sort(rings.begin(), rings.end(),
-            [&](const _sort_alt_ew& a, const _sort_alt_ew& b) { return AltRankBefore(ringContext, a, b); });
+  SortRecords(rings,
+              [&](const _sort_alt_ew& a, const _sort_alt_ew& b) { return AltRankBefore(ringContext, a, b); });
 
   EwRankingContext dividerContext;
   dividerContext.mode = 0;
   dividerContext.compareWidth = 1;
   dividerContext.sumCount = sumCount;
-  std::sort(dividers.begin(), dividers.end(), [&](const _sort_alt_ew& a, const _sort_alt_ew& b) {
+  SortRecords(dividers, [&](const _sort_alt_ew& a, const _sort_alt_ew& b) {
     return AltRankBefore(dividerContext, a, b);
   });
   state.ewContext = dividerContext;
 
+  combined.reserve(rings.size() + dividers.size());
   if (entry.ezw_alt_beginn == 1)
     Interleave(dividers, rings, combined);
   else

@@ -27,7 +27,8 @@ void ComputeDsbRanking(RankingState& state, const Competition& competition, cons
         !PassesAdditionalFieldFilter(entry.ezw_dsb_zusatz2, p.zusatz2))
       continue;
     if (!ClassSelected(entry, p)) continue;
-    _sort_ew record;
+    // Made in the sequence and taken out again when the participant is not ranked.
+    _sort_ew& record = state.ewSequence.emplace_back();
     record.startnr = p.tlnr;
     int nextSlot = kDsbFirstRingSlot;
     std::int64_t ringSum = 0;
@@ -55,11 +56,13 @@ void ComputeDsbRanking(RankingState& state, const Competition& competition, cons
         }
       }
     }
-    if (bestDivider <= 0 || ringSum <= 0) continue;
+    if (bestDivider <= 0 || ringSum <= 0) {
+      state.ewSequence.pop_back();
+      continue;
+    }
     record.werte[kDsbValueSlot] = ClampToInt32(ringCount * 10000 - ringSum * 10 + bestDivider);
     record.werte[kDsbDividerSlot] = bestDivider;
     record.werte[kDsbRingSumSlot] = ClampToInt32(ringSum);
-    state.ewSequence.push_back(record);
   }
 
   EwRankingContext ctx;

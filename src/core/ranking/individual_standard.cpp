@@ -7,6 +7,9 @@
 #include <functional>
 #include <numeric>
 
+#include "core/competition/lookup.hpp"
+#include "core/ranking/sort_records.hpp"
+
 namespace wex {
 
 namespace {
@@ -100,7 +103,7 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
       const scheibenergebnis& block = p.ergebnisse[t];
       const bool taken = handling == 0 || handling == 2 || (handling == 1 && block.markiert != 0);
       if (!taken) continue;
-      _sort_ew record;
+      _sort_ew& record = state.ewSequence.emplace_back();
       record.startnr = p.tlnr;
       // The record's mark is a signed byte: keep "marked" a positive value.
       record.markiert = static_cast<std::int8_t>(std::min<int>(block.markiert, 127));
@@ -123,7 +126,6 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
         for (int s = 0; s < kSeriesCount; ++s) record.werte[s] = RingValue(block.serie[s]);
         std::sort(record.werte, record.werte + kSeriesCount, std::greater<>());
       }
-      state.ewSequence.push_back(record);
     }
   }
 
@@ -145,8 +147,8 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
   ctx.mode = sumMode ? 2 : 1;
   ctx.compareWidth = kSeriesCount;
   state.ewContext = ctx;
-  std::sort(state.ewSequence.begin(), state.ewSequence.end(),
-            [&ctx](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
+  SortRecords(state.ewSequence,
+              [&ctx](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
 }
 
 RankRules StandardRankRules(const _listdat& entry) {
@@ -159,12 +161,6 @@ RankRules StandardRankRules(const _listdat& entry) {
   return rules;
 }
 
-const _ergdateilist* FindParticipant(const Competition& competition, std::int32_t startnr) {
-  for (const _ergdateilist& p : competition.participants)
-    if (p.tlnr == startnr) return &p;
-  return nullptr;
-}
-
 namespace {
 
 // The numbering walk shared by both record types: count, mark, tie, row limit.
@@ -173,6 +169,7 @@ std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Co
                                     const RankRules& rules, MarkOf markOf) {
   std::vector<RankLine> lines;
   lines.reserve(records.size());
+  const ParticipantIndex participants(competition);
   std::int32_t counter = 1;
   for (std::size_t i = 0; i < records.size(); ++i) {
     RankLine line;
@@ -182,7 +179,7 @@ std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Co
       break;
     }
     const Record& record = records[i];
-    line.participant = FindParticipant(competition, record.startnr);
+    line.participant = participants.Find(record.startnr);
     if (line.participant == nullptr || (rules.requirePositiveFirst && record.werte[0] <= 0)) {
       line.participant = nullptr;
       lines.push_back(line);

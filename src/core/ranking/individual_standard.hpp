@@ -72,7 +72,8 @@ struct RankRules {
 RankRules StandardRankRules(const _listdat& entry);
 
 // Numbers the records: one line for every record examined, in order; when the row limit ends the
-// list, the last line has stop set. A record whose participant is not found gives no row.
+// list, the last line has stop set. Each record's participant is the first with its start number in
+// list order; a record whose participant is not found gives no row.
 std::vector<RankLine> NumberRanks(const std::vector<_sort_ew>& records, const Competition& competition,
                                   const RankRules& rules);
 std::vector<RankLine> NumberRanks(const std::vector<_sort_alt_ew_all>& elements,
@@ -80,8 +81,5 @@ std::vector<RankLine> NumberRanks(const std::vector<_sort_alt_ew_all>& elements,
 
 // True when some line applied the mark rule, so that the footnote row is due.
 bool NeedsFootnote(const std::vector<RankLine>& lines);
-
-// The first participant with the start number, or null.
-const _ergdateilist* FindParticipant(const Competition& competition, std::int32_t startnr);
 
 }  // namespace wex

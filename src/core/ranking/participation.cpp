@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/competition/fixed_text.hpp"
+#include "core/competition/lookup.hpp"
 #include "core/format.hpp"
 #include "core/platform/files.hpp"
 
@@ -13,6 +14,7 @@ ParticipationCounts CountParticipation(RankingState& state, const Competition& c
   ParticipationCounts counts;
   std::vector<_mschbtlg>& teams = state.teamParticipation;
   teams.clear();
+  FirstByNumber teamOf;  // position in teams by team number
   for (const _ergdateilist& p : competition.participants) {
     if (p.tlnr <= 0) continue;
     ++counts.gesamt;
@@ -21,12 +23,12 @@ ParticipationCounts CountParticipation(RankingState& state, const Competition& c
     if (const int k = ClassSlot(p); k >= 0) ++counts.klasse_anzahl[k];
     if (p.zusatz1 > 0) ++counts.zusatz1_anzahl;
     if (p.zusatz2 > 0) ++counts.zusatz2_anzahl;
-    auto it = std::find_if(teams.begin(), teams.end(),
-                           [&](const _mschbtlg& t) { return t.nummer == p.stammmannschaft; });
-    if (it != teams.end())
-      ++it->anzahl;
-    else
+    if (const std::uint32_t at = teamOf.Find(p.stammmannschaft); at != FirstByNumber::kNone) {
+      ++teams[at].anzahl;
+    } else {
+      teamOf.Add(p.stammmannschaft, static_cast<std::uint32_t>(teams.size()));
       teams.push_back(_mschbtlg{p.stammmannschaft, 1});
+    }
   }
   std::stable_sort(teams.begin(), teams.end(),
                    [](const _mschbtlg& a, const _mschbtlg& b) { return a.anzahl > b.anzahl; });
@@ -46,23 +48,22 @@ int CountWithoutResult(const Competition& competition) {
 }
 
 std::string TeamNameOf(const Competition& competition, int nummer) {
-  for (const _stammmannschaften& home : competition.homeTeams)
-    if (home.nummer == nummer) return std::string(FieldText(home.name));
-  return std::string();
+  return std::string(HomeTeamIndex(competition).NameOf(nummer));
 }
 
 std::vector<_tabelle_statistik> BuildTeamTable(const RankingState& state, const Competition& competition,
                                                bool mitSchuetzen) {
   std::vector<_tabelle_statistik> rows;
+  const HomeTeamIndex homeTeams(competition);
+  const ParticipantGroups members = TeamMembers(competition);
   for (const _mschbtlg& team : state.teamParticipation) {
-    std::string name = TeamNameOf(competition, team.nummer);
+    std::string name(homeTeams.NameOf(team.nummer));
     if (name.empty()) name = "--- keine Mannschaft ---";
     rows.push_back(_tabelle_statistik{std::move(name), 0, team.anzahl});
     if (!mitSchuetzen) continue;
     // Only participants with a start number: a member row is told from a team row by its start number.
-    for (const _ergdateilist& p : competition.participants)
-      if (p.tlnr > 0 && p.stammmannschaft == team.nummer)
-        rows.push_back(_tabelle_statistik{std::string(FieldText(p.name)), p.tlnr, 0});
+    for (const _ergdateilist* p : members.Of(team.nummer))
+      if (p->tlnr > 0) rows.push_back(_tabelle_statistik{std::string(FieldText(p->name)), p->tlnr, 0});
   }
   return rows;
 }

@@ -19,7 +19,8 @@ ParticipationCounts CountParticipation(RankingState& state, const Competition& c
 // Participants with a start number of whom no stored series result has a whole part above 0.
 int CountWithoutResult(const Competition& competition);
 
-// The name of the first home team with this number; empty when there is none.
+// The name of the first home team with this number; empty when there is none. For one lookup: a list
+// looks its teams up through one HomeTeamIndex.
 std::string TeamNameOf(const Competition& competition, int nummer);
 
 // The team table of the HTML participation list from the last CountParticipation: a row per team

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/competition/fixed_text.hpp"
+#include "core/competition/lookup.hpp"
 
 namespace wex {
 namespace {
@@ -130,13 +131,15 @@ void ComputeTeamRanking(RankingState& state, const Competition& competition, con
   // Without a selected target nobody has a value: no team could be listed.
   if (s.target < 0) return;
 
+  const ParticipantGroups members = TeamMembers(competition);
   for (const _stammmannschaften& home : competition.homeTeams) {
     if (s.hostHandling == 1 && IsHostTeam(s, home.nummer)) continue;
     _mannschaft team;
     team.nummer = home.nummer;
     SetFieldText(team.name, FieldText(home.name));
-    for (const _ergdateilist& p : competition.participants) {
-      if (p.stammmannschaft != home.nummer || p.tlnr <= 0 || !ClassSelected(entry, p)) continue;
+    for (const _ergdateilist* member : members.Of(home.nummer)) {
+      const _ergdateilist& p = *member;
+      if (p.tlnr <= 0 || !ClassSelected(entry, p)) continue;
       const std::int64_t value = MemberValue(p, entry, s);
       if (!IsValidValue(value)) continue;
       _ma_schuetze m;

@@ -3,12 +3,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 namespace wex {
 
 void SortParticipantsByStartNumber(Competition& competition) {
-  std::stable_sort(competition.participants.begin(), competition.participants.end(),
-                   [](const _ergdateilist& a, const _ergdateilist& b) { return a.tlnr < b.tlnr; });
+  auto& participants = competition.participants;
+  const auto byNumber = [](const _ergdateilist& a, const _ergdateilist& b) { return a.tlnr < b.tlnr; };
+  // Usually sorted already (the database gives ascending numbers, and every list after the first finds
+  // the order of the first).
+  if (std::is_sorted(participants.begin(), participants.end(), byNumber)) return;
+  // A stable order is unique, so sorting positions gives it with each record moved once.
+  std::vector<std::uint32_t> order(participants.size());
+  std::iota(order.begin(), order.end(), std::uint32_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return byNumber(participants[a], participants[b]);
+  });
+  std::vector<_ergdateilist> sorted;
+  sorted.reserve(participants.size());
+  for (const std::uint32_t at : order) sorted.push_back(participants[at]);
+  participants = std::move(sorted);
 }
 
 bool IsListedUnsorted(const _ergdateilist& participant, const _listdat& entry,

@@ -1,0 +1,522 @@
+// The straightforward forms of the ranking steps, as they were before they were made linear: searches
+// from the start of a list for every participant and team, direct sorts of the records, a scan for the
+// next unused record. Kept for the tests only, which compare them with the real ones on random
+// competitions.
+#include "ranking/straightforward.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "core/competition/fixed_text.hpp"
+#include "core/ranking/team_ranking.hpp"
+
+namespace wex::straightforward {
+void ComputeIndividualRanking(RankingState& state, const Competition& competition, const _listdat& entry,
+                              bool passOverUnnamedTargets) {
+  state.ewSequence.clear();
+  const int g = GoverningTarget(entry);
+  if (g < 0) {
+    state.ewContext = EwRankingContext{};
+    return;
+  }
+  const _ew_einstellungen& settings = entry.ew_einstellungen;
+  const bool divider = IsDividerTarget(competition.config.scheiben[g]);
+  const bool sumMode = settings.ew_sortierung[g] >= 1;
+  const int sumCount = settings.ew_anzahl[g];
+  const int handling = settings.ew_unmarkiert[g];
+  const int filter1 = settings.ew_zusatzfilter[0][g][0];
+  const int filter2 = settings.ew_zusatzfilter[1][g][0];
+
+  for (const _ergdateilist& p : competition.participants) {
+    if (p.tlnr <= 0) continue;
+    if (!ClassSelected(entry, p)) continue;
+    if (!PassesAdditionalFieldFilter(filter1, p.zusatz1) || !PassesAdditionalFieldFilter(filter2, p.zusatz2))
+      continue;
+    for (int t = 0; t < kTargetCount; ++t) {
+      if (entry.scheibe_gewaehlt[t] <= 0) continue;
+      if (passOverUnnamedTargets && FieldText(competition.config.scheiben[t].bezeichnung).empty()) continue;
+      const scheibenergebnis& block = p.ergebnisse[t];
+      const bool taken = handling == 0 || handling == 2 || (handling == 1 && block.markiert != 0);
+      if (!taken) continue;
+      _sort_ew record;
+      record.startnr = p.tlnr;
+      // The record's mark is a signed byte: keep "marked" a positive value.
+      record.markiert = static_cast<std::int8_t>(std::min<int>(block.markiert, 127));
+      if (divider) {
+        int n = 0;
+        for (const serie_wert& s : block.serie) {
+          const std::int32_t v = DividerValue(s);
+          if (v > 0) record.werte[n++] = v;
+        }
+        std::sort(record.werte, record.werte + n);
+      } else if (sumMode) {
+        std::int32_t sum = 0;
+        for (int s = 0; s < kSeriesCount; ++s) {
+          const std::int32_t v = RingValue(block.serie[s]);
+          record.werte[s + 1] = v;
+          if (s < sumCount && v > 0) sum += v;
+        }
+        record.werte[0] = sum;
+      } else {
+        for (int s = 0; s < kSeriesCount; ++s) record.werte[s] = RingValue(block.serie[s]);
+        std::sort(record.werte, record.werte + kSeriesCount, std::greater<>());
+      }
+      state.ewSequence.push_back(record);
+    }
+  }
+
+  EwRankingContext ctx;
+  ctx.sumCount = sumCount;
+  if (divider) {
+    ctx.mode = 0;
+    int width = 1;
+    for (const _sort_ew& r : state.ewSequence) {
+      int n = 0;
+      while (n < kSeriesCount && r.werte[n] > 0) ++n;
+      width = std::max(width, n);
+    }
+    ctx.compareWidth = width;
+    state.ewContext = ctx;
+    SortWithMissingDividers(state.ewSequence, ctx, 0);
+    return;
+  }
+  ctx.mode = sumMode ? 2 : 1;
+  ctx.compareWidth = kSeriesCount;
+  state.ewContext = ctx;
+  std::sort(state.ewSequence.begin(), state.ewSequence.end(),
+            [&ctx](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
+}
+
+const _ergdateilist* FindParticipant(const Competition& competition, std::int32_t startnr) {
+  for (const _ergdateilist& p : competition.participants)
+    if (p.tlnr == startnr) return &p;
+  return nullptr;
+}
+
+namespace {
+
+// The numbering walk shared by both record types: count, mark, tie, row limit.
+template <typename Record, typename MarkOf>
+std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Competition& competition,
+                                    const RankRules& rules, MarkOf markOf) {
+  std::vector<RankLine> lines;
+  lines.reserve(records.size());
+  std::int32_t counter = 1;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    RankLine line;
+    if (rules.limitRows && counter > rules.maxRows) {
+      line.stop = true;
+      lines.push_back(line);
+      break;
+    }
+    const Record& record = records[i];
+    line.participant = FindParticipant(competition, record.startnr);
+    if (line.participant == nullptr || (rules.requirePositiveFirst && record.werte[0] <= 0)) {
+      line.participant = nullptr;
+      lines.push_back(line);
+      continue;
+    }
+    if (rules.markUnmarked && markOf(record) < 1) {
+      line.shown = RankShown::kMark;
+      line.markRule = true;
+      --counter;
+    } else {
+      line.shown = RankShown::kNumber;
+      line.rank = counter;
+    }
+    if (rules.blankTies && i >= 1 &&
+        std::memcmp(record.werte, records[i - 1].werte, kSeriesCount * sizeof(std::int32_t)) == 0)
+      line.shown = RankShown::kTieBlank;
+    lines.push_back(line);
+    ++counter;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<RankLine> NumberRanks(const std::vector<_sort_ew>& records, const Competition& competition,
+                                  const RankRules& rules) {
+  return NumberRecords(records, competition, rules, [](const _sort_ew& r) { return int{r.markiert}; });
+}
+
+std::vector<RankLine> NumberRanks(const std::vector<_sort_alt_ew_all>& elements,
+                                  const Competition& competition, const RankRules& rules) {
+  // Elements carry no mark: they are never shown out of competition.
+  RankRules plain = rules;
+  plain.markUnmarked = false;
+  return NumberRecords(elements, competition, plain, [](const _sort_alt_ew_all&) { return 1; });
+}
+
+namespace {
+
+constexpr int kRingSlots = 400;
+constexpr int kDividerSlots = 150;
+
+// Here the 20th ring series counts with its whole part only.
+std::int32_t AltRingValue(const scheibenergebnis& block, int s) {
+  return s == kSeriesCount - 1 ? block.serie[s].ganz * 10 : RingValue(block.serie[s]);
+}
+
+template <std::size_t N>
+_sort_alt_ew_all ElementFrom(const std::int32_t (&values)[N], std::int32_t startnr, std::uint8_t typ) {
+  _sort_alt_ew_all element;
+  element.startnr = startnr;
+  element.typ = typ;
+  for (std::size_t i = 0; i < N && values[i] > 0; ++i) element.werte[i] = values[i];
+  return element;
+}
+
+_sort_alt_ew_all ElementFrom(const _sort_alt_ew& record) {
+  return record.typ == 0 ? ElementFrom(record.ringwerte, record.startnr, 0)
+                         : ElementFrom(record.teilerwerte, record.startnr, 1);
+}
+
+void MarkFirstUsed(std::vector<_sort_alt_ew>& records, std::int32_t startnr) {
+  for (_sort_alt_ew& r : records) {
+    if (r.startnr == startnr) {
+      r.benutzt = 1;
+      return;
+    }
+  }
+}
+
+// One of the two sequences leads, the other follows; a participant placed from one is used up in both.
+void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& follow,
+                std::vector<_sort_alt_ew_all>& out) {
+  for (_sort_alt_ew& r : lead) {
+    if (r.benutzt) continue;
+    out.push_back(ElementFrom(r));
+    r.benutzt = 1;
+    MarkFirstUsed(follow, r.startnr);
+    for (_sort_alt_ew& d : follow) {
+      if (d.benutzt) continue;
+      out.push_back(ElementFrom(d));
+      d.benutzt = 1;
+      MarkFirstUsed(lead, d.startnr);
+      break;
+    }
+  }
+  for (const _sort_alt_ew& r : lead)
+    if (!r.benutzt) out.push_back(ElementFrom(r));
+  for (const _sort_alt_ew& d : follow)
+    if (!d.benutzt) out.push_back(ElementFrom(d));
+}
+
+}  // namespace
+
+std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, const Competition& competition,
+                                                        const _listdat& entry) {
+  std::vector<_sort_alt_ew_all> combined;
+  const int g = GoverningTarget(entry);
+  if (g < 0) return combined;
+  const bool sumMode = entry.ew_einstellungen.ew_sortierung[g] >= 1;
+  const int sumCount = entry.ew_einstellungen.ew_anzahl[g];
+
+  std::vector<_sort_alt_ew> rings;
+  std::vector<_sort_alt_ew> dividers;
+  for (const _ergdateilist& p : competition.participants) {
+    if (p.tlnr <= 0) continue;
+    if (!ClassSelected(entry, p)) continue;
+    if (!PassesAdditionalFieldFilter(entry.ezw_alt_zusatz1, p.zusatz1) ||
+        !PassesAdditionalFieldFilter(entry.ezw_alt_zusatz2, p.zusatz2))
+      continue;
+    _sort_alt_ew ring;
+    ring.startnr = p.tlnr;
+    ring.typ = 0;
+    _sort_alt_ew divider;
+    divider.startnr = p.tlnr;
+    divider.typ = 1;
+    std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
+    std::vector<std::int32_t> dividerValues;  // all positive divider values gathered
+    std::int64_t sum = 0;
+    int nextSumSlot = 1;
+    for (int t = 0; t < kTargetCount; ++t) {
+      if (entry.scheibe_gewaehlt[t] <= 0) continue;
+      const scheibenergebnis& block = p.ergebnisse[t];
+      ring.markiert = block.markiert;
+      divider.markiert = block.markiert;
+      if (!IsDividerTarget(competition.config.scheiben[t])) {
+        if (entry.ezw_alt_ring_unmarkiert > 0 && block.markiert == 0) continue;
+        for (int s = 0; s < kSeriesCount; ++s) {
+          const std::int32_t v = AltRingValue(block, s);
+          if (!sumMode) {
+            bestRings.push_back(v);
+            continue;
+          }
+          // Series beyond the last slot still count for the sum; only their single values are dropped.
+          if (nextSumSlot < kRingSlots) ring.ringwerte[nextSumSlot] = v;
+          ++nextSumSlot;
+          if (s < sumCount && v > 0) sum += v;
+        }
+      } else {
+        if (entry.ezw_alt_teiler_unmarkiert > 0 && block.markiert == 0) continue;
+        for (const serie_wert& s : block.serie) {
+          const std::int32_t v = DividerValue(s);
+          if (v > 0) dividerValues.push_back(v);
+        }
+      }
+    }
+    if (sumMode) {
+      ring.ringwerte[0] = static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX));
+    } else {
+      // All gathered ring values best first; only the best 400 have a slot.
+      std::sort(bestRings.begin(), bestRings.end(), std::greater<>());
+      for (std::size_t i = 0; i < bestRings.size() && i < static_cast<std::size_t>(kRingSlots); ++i)
+        ring.ringwerte[i] = bestRings[i];
+    }
+    // Ascending with the missing values last; only the best 150 have a slot.
+    std::sort(dividerValues.begin(), dividerValues.end());
+    for (std::size_t i = 0; i < dividerValues.size() && i < static_cast<std::size_t>(kDividerSlots); ++i)
+      divider.teilerwerte[i] = dividerValues[i];
+
+    if (ring.ringwerte[0] > 0) rings.push_back(ring);
+    if (divider.teilerwerte[0] > 0) dividers.push_back(divider);
+  }
+
+  EwRankingContext ringContext;
+  ringContext.sumCount = sumCount;
+  if (sumMode) {
+    ringContext.mode = 2;
+  } else {
+    ringContext.mode = 1;
+    int width = 0;
+    for (const _sort_alt_ew& r : rings) {
+      int n = 0;
+      while (n < kRingSlots && r.ringwerte[n] > 0) ++n;
+      width = std::max(width, n);
+    }
+    ringContext.compareWidth = width;
+  }
+  std::sort(rings.begin(), rings.end(),
+            [&](const _sort_alt_ew& a, const _sort_alt_ew& b) { return AltRankBefore(ringContext, a, b); });
+
+  EwRankingContext dividerContext;
+  dividerContext.mode = 0;
+  dividerContext.compareWidth = 1;
+  dividerContext.sumCount = sumCount;
+  std::sort(dividers.begin(), dividers.end(), [&](const _sort_alt_ew& a, const _sort_alt_ew& b) {
+    return AltRankBefore(dividerContext, a, b);
+  });
+  state.ewContext = dividerContext;
+
+  if (entry.ezw_alt_beginn == 1)
+    Interleave(dividers, rings, combined);
+  else
+    Interleave(rings, dividers, combined);
+  return combined;
+}
+
+namespace {
+
+// The governing target's team settings, read once per computation.
+struct TeamSettings {
+  int target = -1;
+  bool divider = false;
+  int counted = 0;          // S: members counted per team
+  int hostNumber = 0;       // 0: no host team chosen
+  int hostHandling = 0;     // 0 count, 1 leave out, 2 out of competition
+  bool onlyMarked = false;  // unmarked team results do not count
+  bool limitOn[2] = {false, false};
+  int limitMax[2] = {0, 0};
+  bool recount = false;  // at least one aktiv flag is not 0
+};
+
+TeamSettings ReadSettings(const Competition& competition, const _listdat& entry) {
+  TeamSettings s;
+  s.target = GoverningTarget(entry);
+  if (s.target < 0) return s;
+  const int t = s.target;
+  const _mw_einstellungen& mw = entry.mw_einstellungen;
+  s.divider = IsDividerTarget(competition.config.scheiben[t]);
+  s.counted = mw.mw_schuetzen[t];
+  s.hostNumber = mw.mw_heim_nummer[t];
+  s.hostHandling = mw.mw_heim_wertung[t];
+  s.onlyMarked = mw.mw_unmarkiert[t] == 1;
+  for (int f = 0; f < 2; ++f) {
+    s.limitOn[f] = mw.mw_zusatz[t][f].aktiv == 1;
+    s.limitMax[f] = mw.mw_zusatz[t][f].max;
+    if (mw.mw_zusatz[t][f].aktiv != 0) s.recount = true;
+  }
+  return s;
+}
+
+bool IsHostTeam(const TeamSettings& s, int nummer) { return s.hostNumber != 0 && nummer == s.hostNumber; }
+
+// The member value over the selected targets; not valid unless greater than 0 and below kMissingDivider.
+// Ring: the sum of the team results (tenths of a ring); divider: the smallest first divider (hundredths).
+std::int64_t MemberValue(const _ergdateilist& p, const _listdat& entry, const TeamSettings& s) {
+  std::int64_t value = s.divider ? kMissingDivider : 0;
+  for (int t = 0; t < kTargetCount; ++t) {
+    if (entry.scheibe_gewaehlt[t] <= 0) continue;
+    const scheibenergebnis& b = p.ergebnisse[t];
+    if (!s.divider) {
+      if (!s.onlyMarked || b.mannschaftsergebnis_markiert > 0) value += b.mannschaftsergebnis;
+    } else {
+      std::int64_t d = std::int64_t{b.serie[0].ganz} * 100 + b.serie[0].hundertstel;
+      if (d < 1) d = kMissingDivider;
+      if ((!s.onlyMarked || b.markiert > 0) && d < value) value = d;
+    }
+  }
+  return value;
+}
+
+bool IsValidValue(std::int64_t v) { return v > 0 && v < kMissingDivider; }
+
+// Sum of the counted members. Member values are whole numbers; summing in double keeps every realistic
+// team sum exact before it is stored in the float field.
+float CountedSum(const _mannschaft& team) {
+  double sum = 0;
+  for (const _ma_schuetze& m : team.schuetzen)
+    if (m.gewertet) sum += m.ergebnis;
+  return static_cast<float>(sum);
+}
+
+// Recount with the additional-field limits: of the members marked in a limited field only the best
+// max may count; the places they leave go to the next members.
+void RecountWithLimits(_mannschaft& team, const TeamSettings& s) {
+  int c1 = 0, c2 = 0, total = 0;
+  for (_ma_schuetze& m : team.schuetzen) {
+    m.gewertet = 0;
+    const bool z1 = m.zusatz1 > 0, z2 = m.zusatz2 > 0;
+    const bool limited = (s.limitOn[0] && z1) || (s.limitOn[1] && z2);
+    if (total >= s.counted) continue;
+    if (!limited) {
+      m.gewertet = 1;
+      ++total;
+    } else if (z1 && z2) {
+      if (c1 < s.limitMax[0] && c2 < s.limitMax[1]) {
+        m.gewertet = 1;
+        ++c1;  // a member marked in both fields uses up a place of field 1 only
+        ++total;
+      }
+    } else {
+      if (c1 < s.limitMax[0] && z1) {
+        m.gewertet = 1;
+        ++c1;
+      }
+      if (c2 < s.limitMax[1] && z2) {
+        m.gewertet = 1;
+        ++c2;
+      }
+      if (m.gewertet) ++total;
+    }
+  }
+  std::stable_partition(team.schuetzen.begin(), team.schuetzen.end(),
+                        [](const _ma_schuetze& m) { return m.gewertet != 0; });
+  team.summe = CountedSum(team);
+}
+
+}  // namespace
+
+void ComputeTeamRanking(RankingState& state, const Competition& competition, const _listdat& entry) {
+  const TeamSettings s = ReadSettings(competition, entry);
+  std::vector<_mannschaft>& teams = state.teamSequence;
+  teams.clear();
+  // Without a selected target nobody has a value: no team could be listed.
+  if (s.target < 0) return;
+
+  for (const _stammmannschaften& home : competition.homeTeams) {
+    if (s.hostHandling == 1 && IsHostTeam(s, home.nummer)) continue;
+    _mannschaft team;
+    team.nummer = home.nummer;
+    SetFieldText(team.name, FieldText(home.name));
+    for (const _ergdateilist& p : competition.participants) {
+      if (p.stammmannschaft != home.nummer || p.tlnr <= 0 || !ClassSelected(entry, p)) continue;
+      const std::int64_t value = MemberValue(p, entry, s);
+      if (!IsValidValue(value)) continue;
+      _ma_schuetze m;
+      m.startnr = p.tlnr;
+      SetFieldText(m.name, FieldText(p.name));
+      m.ergebnis = static_cast<float>(value);
+      m.zusatz1 = p.zusatz1;
+      m.zusatz2 = p.zusatz2;
+      team.schuetzen.push_back(m);
+    }
+    // Equal values keep no promised order; the stable sort only keeps runs repeatable.
+    std::stable_sort(
+        team.schuetzen.begin(), team.schuetzen.end(),
+        [&](const _ma_schuetze& a, const _ma_schuetze& b) { return SchuetzeRankBefore(a, b, s.divider); });
+    const std::size_t counted = s.counted > 0 ? static_cast<std::size_t>(s.counted) : 0;
+    for (std::size_t j = 0; j < team.schuetzen.size() && j < counted; ++j) team.schuetzen[j].gewertet = 1;
+    team.summe = CountedSum(team);
+    team.anzahl = static_cast<std::int32_t>(team.schuetzen.size());
+    team.bester = team.schuetzen.empty() ? 0 : static_cast<std::int32_t>(team.schuetzen.front().ergebnis);
+    // Divider target: a team short of S members is not ranked at all.
+    if (s.divider && team.anzahl < s.counted) continue;
+    teams.push_back(std::move(team));
+  }
+
+  if (s.recount)
+    for (_mannschaft& team : teams) RecountWithLimits(team, s);
+
+  std::stable_sort(teams.begin(), teams.end(),
+                   [&](const _mannschaft& a, const _mannschaft& b) { return MwRankBefore(a, b, s.divider); });
+}
+
+ParticipationCounts CountParticipation(RankingState& state, const Competition& competition) {
+  ParticipationCounts counts;
+  std::vector<_mschbtlg>& teams = state.teamParticipation;
+  teams.clear();
+  for (const _ergdateilist& p : competition.participants) {
+    if (p.tlnr <= 0) continue;
+    ++counts.gesamt;
+    // A discipline or class outside its slots has no counter; every other count still takes the participant.
+    if (const int d = DisciplineSlot(p); d >= 0) ++counts.disziplin_anzahl[d];
+    if (const int k = ClassSlot(p); k >= 0) ++counts.klasse_anzahl[k];
+    if (p.zusatz1 > 0) ++counts.zusatz1_anzahl;
+    if (p.zusatz2 > 0) ++counts.zusatz2_anzahl;
+    auto it = std::find_if(teams.begin(), teams.end(),
+                           [&](const _mschbtlg& t) { return t.nummer == p.stammmannschaft; });
+    if (it != teams.end())
+      ++it->anzahl;
+    else
+      teams.push_back(_mschbtlg{p.stammmannschaft, 1});
+  }
+  std::stable_sort(teams.begin(), teams.end(),
+                   [](const _mschbtlg& a, const _mschbtlg& b) { return a.anzahl > b.anzahl; });
+  return counts;
+}
+
+std::string TeamNameOf(const Competition& competition, int nummer) {
+  for (const _stammmannschaften& home : competition.homeTeams)
+    if (home.nummer == nummer) return std::string(FieldText(home.name));
+  return std::string();
+}
+
+std::vector<_tabelle_statistik> BuildTeamTable(const RankingState& state, const Competition& competition,
+                                               bool mitSchuetzen) {
+  std::vector<_tabelle_statistik> rows;
+  for (const _mschbtlg& team : state.teamParticipation) {
+    std::string name = TeamNameOf(competition, team.nummer);
+    if (name.empty()) name = "--- keine Mannschaft ---";
+    rows.push_back(_tabelle_statistik{std::move(name), 0, team.anzahl});
+    if (!mitSchuetzen) continue;
+    // Only participants with a start number: a member row is told from a team row by its start number.
+    for (const _ergdateilist& p : competition.participants)
+      if (p.tlnr > 0 && p.stammmannschaft == team.nummer)
+        rows.push_back(_tabelle_statistik{std::string(FieldText(p.name)), p.tlnr, 0});
+  }
+  return rows;
+}
+
+void SortParticipantsByStartNumber(Competition& competition) {
+  std::stable_sort(competition.participants.begin(), competition.participants.end(),
+                   [](const _ergdateilist& a, const _ergdateilist& b) { return a.tlnr < b.tlnr; });
+}
+
+constexpr const char* kNoTeam = "- keine Mannschaft -";
+
+std::string TeamText(const Competition& competition, const _ergdateilist& p, bool emptyNameIsNoTeam) {
+  if (p.stammmannschaft < 1) return kNoTeam;
+  for (const _stammmannschaften& team : competition.homeTeams) {
+    if (team.nummer != p.stammmannschaft) continue;
+    const std::string name = std::string(FieldText(team.name));
+    if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
+    return name;
+  }
+  return kNoTeam;
+}
+
+}  // namespace wex::straightforward
