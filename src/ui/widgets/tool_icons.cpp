@@ -234,7 +234,7 @@ Drawing DrawingOf(ToolPicture picture) {
   return DrawTarget;
 }
 
-// Names of the freedesktop icon naming specification.
+// Icon names of the freedesktop naming scheme, as desktop themes provide them.
 const char* ThemeName(ToolPicture picture) {
   switch (picture) {
     case ToolPicture::Exit:
