@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/platform/qt_text.hpp"
 #include "ui/widgets/cp1252_validator.hpp"
@@ -213,14 +214,16 @@ void TWexGEinstListEzwDlg::accept() {
   QDialog::accept();
 }
 
-TWexGListEinstEzAltDlg::TWexGListEinstEzAltDlg(const _wettbewerbskonfig& config, _listdat& settings,
-                                               platform::HelpViewer& help, QWidget* parent)
-    : QDialog(parent), form_(config, settings, help) {
-  DecorateDialog(this, QStringLiteral("TWexGListEinstEzAltDlg"),
-                 QStringLiteral("Einstellungen Einzelwertung alternierend"));
+RingAndDividerSettingsDialog::RingAndDividerSettingsDialog(forms::RingAndDividerSettingsForm form,
+                                                           const QString& objectName, const QString& caption,
+                                                           QWidget* parent)
+    : QDialog(parent), form_(std::move(form)) {
+  DecorateDialog(this, objectName, caption);
   label2_ = ExplanationLabel(this);
-  radioGroup4_ = new RadioGroupBox(QStringLiteral("RadioGroup4"), QStringLiteral("Beginnend mit"),
-                                   {QStringLiteral("Ringergebnis"), QStringLiteral("Teilerergebnis")}, this);
+  if (form_.offersBeginning())
+    radioGroup4_ =
+        new RadioGroupBox(QStringLiteral("RadioGroup4"), QStringLiteral("Beginnend mit"),
+                          {QStringLiteral("Ringergebnis"), QStringLiteral("Teilerergebnis")}, this);
   radioGroup1_ = new RadioGroupBox(QStringLiteral("RadioGroup1"),
                                    QStringLiteral("Nicht markierte Ringergebnisse"), CountOrNot(), this);
   radioGroup2_ = new RadioGroupBox(QStringLiteral("RadioGroup2"),
@@ -229,7 +232,7 @@ TWexGListEinstEzAltDlg::TWexGListEinstEzAltDlg(const _wettbewerbskonfig& config,
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(label2_);
-  column->addWidget(radioGroup4_);
+  if (radioGroup4_) column->addWidget(radioGroup4_);
   auto* unmarked = new QHBoxLayout;
   unmarked->addWidget(radioGroup1_);
   unmarked->addWidget(radioGroup2_);
@@ -247,79 +250,39 @@ TWexGListEinstEzAltDlg::TWexGListEinstEzAltDlg(const _wettbewerbskonfig& config,
   });
 }
 
-forms::AlternatingSettingsControls TWexGListEinstEzAltDlg::Read() const {
-  forms::AlternatingSettingsControls shown;
+forms::RingAndDividerSettingsControls RingAndDividerSettingsDialog::Read() const {
+  forms::RingAndDividerSettingsControls shown;
   shown.label2 = FromQt(label2_->text());
-  shown.radioGroup4 = radioGroup4_->itemIndex();
+  if (radioGroup4_) shown.radioGroup4 = radioGroup4_->itemIndex();
   shown.radioGroup1 = radioGroup1_->itemIndex();
   shown.radioGroup2 = radioGroup2_->itemIndex();
   fields_->Read(shown.fields);
   return shown;
 }
 
-void TWexGListEinstEzAltDlg::Show(const forms::AlternatingSettingsControls& shown) {
+void RingAndDividerSettingsDialog::Show(const forms::RingAndDividerSettingsControls& shown) {
   label2_->setText(ToQt(shown.label2));
-  radioGroup4_->setItemIndex(shown.radioGroup4);
+  if (radioGroup4_) radioGroup4_->setItemIndex(shown.radioGroup4);
   radioGroup1_->setItemIndex(shown.radioGroup1);
   radioGroup2_->setItemIndex(shown.radioGroup2);
   fields_->Show(shown.fields);
 }
 
-void TWexGListEinstEzAltDlg::accept() {
+void RingAndDividerSettingsDialog::accept() {
   form_.Confirm(Read());
   QDialog::accept();
 }
+
+TWexGListEinstEzAltDlg::TWexGListEinstEzAltDlg(const _wettbewerbskonfig& config, _listdat& settings,
+                                               platform::HelpViewer& help, QWidget* parent)
+    : RingAndDividerSettingsDialog(forms::RingAndDividerSettingsForm::Alternating(config, settings, help),
+                                   QStringLiteral("TWexGListEinstEzAltDlg"),
+                                   QStringLiteral("Einstellungen Einzelwertung alternierend"), parent) {}
 
 TWexGEinstListEzDsbDlg::TWexGEinstListEzDsbDlg(const _wettbewerbskonfig& config, _listdat& settings,
                                                platform::HelpViewer& help, QWidget* parent)
-    : QDialog(parent), form_(config, settings, help) {
-  DecorateDialog(this, QStringLiteral("TWexGEinstListEzDsbDlg"),
-                 QStringLiteral("Einstellungen DSB-Einzelwertung"));
-  label2_ = ExplanationLabel(this);
-  radioGroup1_ = new RadioGroupBox(QStringLiteral("RadioGroup1"),
-                                   QStringLiteral("Nicht markierte Ringergebnisse"), CountOrNot(), this);
-  radioGroup2_ = new RadioGroupBox(QStringLiteral("RadioGroup2"),
-                                   QStringLiteral("Nicht markierte Teilerergebnisse"), CountOrNot(), this);
-  fields_ = new AdditionalFieldBox(this);
-
-  auto* column = new QVBoxLayout(this);
-  column->addWidget(label2_);
-  auto* unmarked = new QHBoxLayout;
-  unmarked->addWidget(radioGroup1_);
-  unmarked->addWidget(radioGroup2_);
-  column->addLayout(unmarked);
-  column->addWidget(fields_);
-  column->addLayout(OkCancelHelpButtons(this, QStringLiteral("ButtonAbbrechen"), QStringLiteral("A&bbrechen"),
-                                        [this] { form_.ShowHelp(); }));
-  column->setSizeConstraint(QLayout::SetFixedSize);
-
-  Show(form_.Show());
-  connect(fields_->combo(), &QComboBox::currentIndexChanged, this, [this] {
-    auto shown = Read();
-    form_.ComboBox1Changed(shown);
-    Show(shown);
-  });
-}
-
-forms::DsbSettingsControls TWexGEinstListEzDsbDlg::Read() const {
-  forms::DsbSettingsControls shown;
-  shown.label2 = FromQt(label2_->text());
-  shown.radioGroup1 = radioGroup1_->itemIndex();
-  shown.radioGroup2 = radioGroup2_->itemIndex();
-  fields_->Read(shown.fields);
-  return shown;
-}
-
-void TWexGEinstListEzDsbDlg::Show(const forms::DsbSettingsControls& shown) {
-  label2_->setText(ToQt(shown.label2));
-  radioGroup1_->setItemIndex(shown.radioGroup1);
-  radioGroup2_->setItemIndex(shown.radioGroup2);
-  fields_->Show(shown.fields);
-}
-
-void TWexGEinstListEzDsbDlg::accept() {
-  form_.Confirm(Read());
-  QDialog::accept();
-}
+    : RingAndDividerSettingsDialog(forms::RingAndDividerSettingsForm::Dsb(config, settings, help),
+                                   QStringLiteral("TWexGEinstListEzDsbDlg"),
+                                   QStringLiteral("Einstellungen DSB-Einzelwertung"), parent) {}
 
 }  // namespace wex::ui

@@ -6,12 +6,8 @@
 
 #include "core/forms/individual_settings_form.hpp"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace wex::ui {
 
@@ -45,41 +41,41 @@ class TWexGEinstListEzwDlg : public QDialog {
   AdditionalFieldBox* fields_;
 };
 
-class TWexGListEinstEzAltDlg : public QDialog {
+// The alternating and the DSB dialog: what the ranking does, how unmarked ring and divider results count, the
+// additional fields; the alternating one also chooses the result the list begins with.
+class RingAndDividerSettingsDialog : public QDialog {
   Q_OBJECT
  public:
-  TWexGListEinstEzAltDlg(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help,
-                         QWidget* parent = nullptr);
   void accept() override;
 
- private:
-  forms::AlternatingSettingsControls Read() const;
-  void Show(const forms::AlternatingSettingsControls& shown);
+ protected:
+  RingAndDividerSettingsDialog(forms::RingAndDividerSettingsForm form, const QString& objectName,
+                               const QString& caption, QWidget* parent);
 
-  forms::AlternatingSettingsForm form_;
+ private:
+  forms::RingAndDividerSettingsControls Read() const;
+  void Show(const forms::RingAndDividerSettingsControls& shown);
+
+  forms::RingAndDividerSettingsForm form_;
   QLabel* label2_;
-  RadioGroupBox* radioGroup4_;
+  RadioGroupBox* radioGroup4_ = nullptr;  // only where the form offers a beginning
   RadioGroupBox* radioGroup1_;
   RadioGroupBox* radioGroup2_;
   AdditionalFieldBox* fields_;
 };
 
-class TWexGEinstListEzDsbDlg : public QDialog {
+class TWexGListEinstEzAltDlg : public RingAndDividerSettingsDialog {
+  Q_OBJECT
+ public:
+  TWexGListEinstEzAltDlg(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help,
+                         QWidget* parent = nullptr);
+};
+
+class TWexGEinstListEzDsbDlg : public RingAndDividerSettingsDialog {
   Q_OBJECT
  public:
   TWexGEinstListEzDsbDlg(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help,
                          QWidget* parent = nullptr);
-  void accept() override;
-
- private:
-  forms::DsbSettingsControls Read() const;
-  void Show(const forms::DsbSettingsControls& shown);
-
-  forms::DsbSettingsForm form_;
-  QLabel* label2_;
-  RadioGroupBox* radioGroup1_;
-  RadioGroupBox* radioGroup2_;
-  AdditionalFieldBox* fields_;
 };
 
 }  // namespace wex::ui

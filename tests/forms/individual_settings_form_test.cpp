@@ -227,8 +227,8 @@ TEST(alternating_and_dsb_settings, show_and_confirm_their_fields) {
   e.ezw_dsb_ring_unmarkiert = 1;
   e.ezw_dsb_zusatz1 = 1;
 
-  AlternatingSettingsForm alternating(config, e, help);
-  AlternatingSettingsControls alt = alternating.Show();
+  RingAndDividerSettingsForm alternating = RingAndDividerSettingsForm::Alternating(config, e, help);
+  RingAndDividerSettingsControls alt = alternating.Show();
   EXPECT_EQ(alt.label2.rfind("Einzelwertung alternierend: In der Rangliste steht abwechselnd", 0), 0u);
   EXPECT_EQ(alt.radioGroup4, 1);
   EXPECT_EQ(alt.radioGroup1, 0);
@@ -247,8 +247,8 @@ TEST(alternating_and_dsb_settings, show_and_confirm_their_fields) {
   EXPECT_EQ(e.ezw_alt_zusatz1, 1);
   EXPECT_EQ(e.ezw_alt_zusatz2, 2);
 
-  DsbSettingsForm dsb(config, e, help);
-  DsbSettingsControls d = dsb.Show();
+  RingAndDividerSettingsForm dsb = RingAndDividerSettingsForm::Dsb(config, e, help);
+  RingAndDividerSettingsControls d = dsb.Show();
   EXPECT_EQ(d.label2.rfind("DSB-Einzelwertung: Die Summe der markierten Ringscheibe(n)", 0), 0u);
   EXPECT_EQ(d.radioGroup1, 1);
   EXPECT_EQ(d.radioGroup2, 0);

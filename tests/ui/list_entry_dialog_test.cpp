@@ -17,10 +17,10 @@
 #include <QTest>
 #include <cstring>
 
-#include "sample/tarvisco_writer.hpp"
 #include "core/actionlist/new_entry.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "sample/tarvisco_writer.hpp"
 #include "support/fakes.hpp"
 #include "ui/dialog_driving.hpp"
 #include "ui/individual_settings_dialog.hpp"
@@ -256,6 +256,7 @@ TEST_F(DialogTest, the_alternating_and_dsb_dialogs_store_their_choices) {
   {
     TWexGEinstListEzDsbDlg dialog(ctx.competition.config, entry, help);
     EXPECT_EQ(dialog.windowTitle(), "Einstellungen DSB-Einzelwertung");
+    EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("RadioGroup4")), nullptr);
     Child<QRadioButton>(dialog, "RadioGroup1_1")->click();
     Child<QRadioButton>(dialog, "RadioButton2")->click();
     PressF1(dialog);

@@ -120,53 +120,53 @@ void StandardSettingsForm::Confirm(const StandardSettingsControls& shown) {
   fields_.Store(shown.fields);
 }
 
-AlternatingSettingsForm::AlternatingSettingsForm(const _wettbewerbskonfig& config, _listdat& settings,
-                                                 platform::HelpViewer& help)
-    : settings_(settings),
+RingAndDividerSettingsForm::RingAndDividerSettingsForm(const _wettbewerbskonfig& config,
+                                                       const StoredFields& stored, const char* explanation,
+                                                       const char* helpTopic, platform::HelpViewer& help)
+    : stored_(stored),
+      explanation_(explanation),
+      helpTopic_(helpTopic),
       help_(help),
-      fields_(config, &settings.ezw_alt_zusatz1, &settings.ezw_alt_zusatz2) {}
+      fields_(config, stored.field1Filter, stored.field2Filter) {}
 
-AlternatingSettingsControls AlternatingSettingsForm::Show() {
-  AlternatingSettingsControls shown;
-  shown.label2 =
+RingAndDividerSettingsForm RingAndDividerSettingsForm::Alternating(const _wettbewerbskonfig& config,
+                                                                   _listdat& settings,
+                                                                   platform::HelpViewer& help) {
+  return RingAndDividerSettingsForm(
+      config,
+      {&settings.ezw_alt_beginn, &settings.ezw_alt_ring_unmarkiert, &settings.ezw_alt_teiler_unmarkiert,
+       &settings.ezw_alt_zusatz1, &settings.ezw_alt_zusatz2},
       "Einzelwertung alternierend: In der Rangliste steht abwechselnd ein Ring- und ein Teilerergebnis der "
-      "gewählten Scheiben, wobei jeder Teilnehmer nur einmal erscheint."_w;
-  shown.radioGroup4 = RadioIndex(settings_.ezw_alt_beginn, 2);
-  shown.radioGroup1 = RadioIndex(settings_.ezw_alt_ring_unmarkiert, 2);
-  shown.radioGroup2 = RadioIndex(settings_.ezw_alt_teiler_unmarkiert, 2);
-  fields_.Show(shown.fields);
-  return shown;
+      "gewählten Scheiben, wobei jeder Teilnehmer nur einmal erscheint."_w,
+      "WexPlakardListeneintragEinzelwertungAltEstlg.html", help);
 }
 
-void AlternatingSettingsForm::Confirm(const AlternatingSettingsControls& shown) {
-  settings_.ezw_alt_beginn = static_cast<std::int8_t>(RadioIndex(shown.radioGroup4, 2));
-  settings_.ezw_alt_ring_unmarkiert = static_cast<std::int8_t>(RadioIndex(shown.radioGroup1, 2));
-  settings_.ezw_alt_teiler_unmarkiert = static_cast<std::int8_t>(RadioIndex(shown.radioGroup2, 2));
-  fields_.Store(shown.fields);
-}
-
-DsbSettingsForm::DsbSettingsForm(const _wettbewerbskonfig& config, _listdat& settings,
-                                 platform::HelpViewer& help)
-    : settings_(settings),
-      help_(help),
-      fields_(config, &settings.ezw_dsb_zusatz1, &settings.ezw_dsb_zusatz2) {}
-
-DsbSettingsControls DsbSettingsForm::Show() {
-  DsbSettingsControls shown;
-  shown.label2 =
+RingAndDividerSettingsForm RingAndDividerSettingsForm::Dsb(const _wettbewerbskonfig& config,
+                                                           _listdat& settings, platform::HelpViewer& help) {
+  return RingAndDividerSettingsForm(
+      config,
+      {nullptr, &settings.ezw_dsb_ring_unmarkiert, &settings.ezw_dsb_teiler_unmarkiert,
+       &settings.ezw_dsb_zusatz1, &settings.ezw_dsb_zusatz2},
       "DSB-Einzelwertung: Die Summe der markierten Ringscheibe(n) wird von der maximal möglichen Ringsumme "
       "abgezogen und diese Differenz zum besten Teilerergebnis der markierten Teilerscheibe(n) addiert. "
-      "Diese "
-      "Summe wird dann nach dem kleinsten Wert sortiert."_w;
-  shown.radioGroup1 = RadioIndex(settings_.ezw_dsb_ring_unmarkiert, 2);
-  shown.radioGroup2 = RadioIndex(settings_.ezw_dsb_teiler_unmarkiert, 2);
+      "Diese Summe wird dann nach dem kleinsten Wert sortiert."_w,
+      "WexPlakardListeneintragEinzelwertungDSBEstlg.html", help);
+}
+
+RingAndDividerSettingsControls RingAndDividerSettingsForm::Show() {
+  RingAndDividerSettingsControls shown;
+  shown.label2 = explanation_;
+  if (stored_.beginning) shown.radioGroup4 = RadioIndex(*stored_.beginning, 2);
+  shown.radioGroup1 = RadioIndex(*stored_.ringUnmarked, 2);
+  shown.radioGroup2 = RadioIndex(*stored_.dividerUnmarked, 2);
   fields_.Show(shown.fields);
   return shown;
 }
 
-void DsbSettingsForm::Confirm(const DsbSettingsControls& shown) {
-  settings_.ezw_dsb_ring_unmarkiert = static_cast<std::int8_t>(RadioIndex(shown.radioGroup1, 2));
-  settings_.ezw_dsb_teiler_unmarkiert = static_cast<std::int8_t>(RadioIndex(shown.radioGroup2, 2));
+void RingAndDividerSettingsForm::Confirm(const RingAndDividerSettingsControls& shown) {
+  if (stored_.beginning) *stored_.beginning = static_cast<std::int8_t>(RadioIndex(shown.radioGroup4, 2));
+  *stored_.ringUnmarked = static_cast<std::int8_t>(RadioIndex(shown.radioGroup1, 2));
+  *stored_.dividerUnmarked = static_cast<std::int8_t>(RadioIndex(shown.radioGroup2, 2));
   fields_.Store(shown.fields);
 }
 

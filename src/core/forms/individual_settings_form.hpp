@@ -85,53 +85,47 @@ class StandardSettingsForm {
   AdditionalFieldFilters fields_;
 };
 
-// TWexGListEinstEzAltDlg, "Einstellungen Einzelwertung alternierend".
-struct AlternatingSettingsControls {
-  std::string label2;
-  int radioGroup4 = 0;  // "Beginnend mit": 0 ring result, 1 divider result
+// TWexGListEinstEzAltDlg, "Einstellungen Einzelwertung alternierend", and TWexGEinstListEzDsbDlg,
+// "Einstellungen DSB-Einzelwertung": the two rankings that combine ring and divider targets. Their dialogs
+// are alike but for the alternating one's choice of the result the list begins with.
+struct RingAndDividerSettingsControls {
+  std::string label2;   // what the ranking does
+  int radioGroup4 = 0;  // "Beginnend mit" (alternating only): 0 ring result, 1 divider result
   int radioGroup1 = 0;  // unmarked ring results
   int radioGroup2 = 0;  // unmarked divider results
   AdditionalFieldControls fields;
 };
 
-class AlternatingSettingsForm {
+class RingAndDividerSettingsForm {
  public:
-  static constexpr const char* kHelpTopic = "WexPlakardListeneintragEinzelwertungAltEstlg.html";
+  static RingAndDividerSettingsForm Alternating(const _wettbewerbskonfig& config, _listdat& settings,
+                                                platform::HelpViewer& help);
+  static RingAndDividerSettingsForm Dsb(const _wettbewerbskonfig& config, _listdat& settings,
+                                        platform::HelpViewer& help);
 
-  AlternatingSettingsForm(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help);
+  // Whether the dialog offers "Beginnend mit" (RadioGroup4).
+  bool offersBeginning() const { return stored_.beginning != nullptr; }
 
-  AlternatingSettingsControls Show();
-  void ComboBox1Changed(AlternatingSettingsControls& shown) { fields_.Changed(shown.fields); }
-  void Confirm(const AlternatingSettingsControls& shown);
-  void ShowHelp() const { help_.ShowTopic(kHelpTopic); }
+  RingAndDividerSettingsControls Show();
+  void ComboBox1Changed(RingAndDividerSettingsControls& shown) { fields_.Changed(shown.fields); }
+  void Confirm(const RingAndDividerSettingsControls& shown);
+  void ShowHelp() const { help_.ShowTopic(helpTopic_); }
 
  private:
-  _listdat& settings_;
-  platform::HelpViewer& help_;
-  AdditionalFieldFilters fields_;
-};
+  // The bytes of the settings copy the dialog edits.
+  struct StoredFields {
+    std::int8_t* beginning;  // nullptr where the dialog has no "Beginnend mit"
+    std::int8_t* ringUnmarked;
+    std::int8_t* dividerUnmarked;
+    std::int8_t* field1Filter;
+    std::int8_t* field2Filter;
+  };
+  RingAndDividerSettingsForm(const _wettbewerbskonfig& config, const StoredFields& stored,
+                             const char* explanation, const char* helpTopic, platform::HelpViewer& help);
 
-// TWexGEinstListEzDsbDlg, "Einstellungen DSB-Einzelwertung".
-struct DsbSettingsControls {
-  std::string label2;
-  int radioGroup1 = 0;  // unmarked ring results
-  int radioGroup2 = 0;  // unmarked divider results
-  AdditionalFieldControls fields;
-};
-
-class DsbSettingsForm {
- public:
-  static constexpr const char* kHelpTopic = "WexPlakardListeneintragEinzelwertungDSBEstlg.html";
-
-  DsbSettingsForm(const _wettbewerbskonfig& config, _listdat& settings, platform::HelpViewer& help);
-
-  DsbSettingsControls Show();
-  void ComboBox1Changed(DsbSettingsControls& shown) { fields_.Changed(shown.fields); }
-  void Confirm(const DsbSettingsControls& shown);
-  void ShowHelp() const { help_.ShowTopic(kHelpTopic); }
-
- private:
-  _listdat& settings_;
+  StoredFields stored_;
+  const char* explanation_;
+  const char* helpTopic_;
   platform::HelpViewer& help_;
   AdditionalFieldFilters fields_;
 };
