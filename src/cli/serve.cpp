@@ -2,11 +2,11 @@
 #include "cli/serve.hpp"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <thread>
 
 #include "cli/commands.hpp"
+#include "cli/stop_signal.hpp"
 #include "cli/terminal_ui.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
@@ -33,10 +33,6 @@ constexpr const char* kServeHelp =
     "\n"
     "Exit status: 0 when it ended on a signal, 1 when it could not start (a port in use, a missing output\n"
     "folder), 2 for wrong usage.\n";
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-extern "C" void RequestServeStop(int) { stopRequested = 1; }
 
 }  // namespace
 
@@ -115,12 +111,10 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   _cnfdat cnf{};
   if (!ReadConfiguration(cnf, intdat.konfigurationsdatei)) ApplyConfigurationDefaults(cnf, intdat);
 
-  stopRequested = 0;
-  std::signal(SIGINT, RequestServeStop);
-  std::signal(SIGTERM, RequestServeStop);
+  CatchStopSignals();
   const auto server = StartServing(cnf, options, "serve", out, err);
   if (!server) return kExitFailed;
-  while (stopRequested == 0) {
+  while (!StopRequested()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     PrintRefusals(*server, err);
   }

@@ -2,7 +2,6 @@
 #include "cli/watch.hpp"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "cli/commands.hpp"
 #include "cli/serve.hpp"
 #include "cli/session.hpp"
+#include "cli/stop_signal.hpp"
 #include "core/cycle/generation_cycle.hpp"
 #include "core/platform/cp1252.hpp"
 
@@ -27,11 +27,6 @@ constexpr const char* kWatchHelp =
     "\n"
     "With --serve it also serves the output folder to web browsers, as 'wexplakard-cli serve' does (same\n"
     "--port and --bind, port 8080 on all addresses unless given), and prints the addresses to open.\n";
-
-// Set by the signal handler; a signal handler may only touch a lock-free atomic flag.
-volatile std::sig_atomic_t stopRequested = 0;
-
-extern "C" void RequestStop(int) { stopRequested = 1; }
 
 // The timer of the loop below: it only remembers whether it runs and with which period.
 class LoopTimer : public platform::Timer {
@@ -119,9 +114,7 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   SynchronousUploadRunner uploads(uploadView);
   GenerationCycle cycle(ctx, view, timer, uploads);
 
-  stopRequested = 0;
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
+  CatchStopSignals();
 
   // The server first: a port in use ends the command before anything is generated.
   std::unique_ptr<platform::PageServer> server;
@@ -141,7 +134,7 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
   using Clock = std::chrono::steady_clock;
   auto nextTick = Clock::now() + std::chrono::milliseconds(timer.period());
-  while (stopRequested == 0) {
+  while (!StopRequested()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (server) PrintRefusals(*server, err);
     if (Clock::now() < nextTick) continue;
