@@ -50,8 +50,7 @@ class AdditionalFieldBox : public QGroupBox {
     choice->addStretch(1);
     column->addLayout(choice);
     for (int i = 0; i < 3; ++i) {
-      auto* b = new QRadioButton(captions[i], this);
-      b->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+      auto* b = MakeRadioButton(QStringLiteral("RadioButton%1").arg(i + 1), captions[i], this);
       buttons_->addButton(b, i);
       column->addWidget(b);
     }
@@ -133,8 +132,8 @@ TWexGEinstListEzwDlg::TWexGEinstListEzwDlg(const _wettbewerbskonfig& config, _li
   radioGroup3_->addBeside(2, edit1_);
   radioGroup3_->addBeside(2, MakeLabel(QStringLiteral("StaticText3"), QStringLiteral("markieren"), this));
 
-  auto* footnote = new QGroupBox(QStringLiteral("Fusstext für Bedeutung des Sonderzeichens"), this);
-  footnote->setObjectName(QStringLiteral("GroupBox2"));
+  auto* footnote = MakeGroupBox(QStringLiteral("GroupBox2"),
+                                QStringLiteral("Fusstext für Bedeutung des Sonderzeichens"), this);
   edit2_ = new QLineEdit(footnote);
   edit2_->setObjectName(QStringLiteral("Edit2"));
   LimitToField(edit2_, sizeof(_ew_einstellungen::ew_fussnote[0]));

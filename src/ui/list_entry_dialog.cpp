@@ -85,12 +85,6 @@ QListWidget* MakeList(const QString& objectName, QWidget* parent) {
   return list;
 }
 
-QCheckBox* MakeCheck(const QString& objectName, const QString& caption, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(objectName);
-  return box;
-}
-
 QWidget* MakePage(QStackedWidget* sheets, const QString& objectName) {
   auto* page = new QWidget(sheets);
   page->setObjectName(objectName);
@@ -221,8 +215,8 @@ void TWexGListenDlg::Build() {
         {QStringLiteral("Mannschaftsname mit  Anzahl Beteiligungen ausgeben"),
          QStringLiteral("Mannschaftsname mit allen Schützen ausgeben")},
         page);
-    checkBoxBeteiligungenStartnr_ =
-        MakeCheck(QStringLiteral("CheckBoxBeteiligungenStartnr"), QStringLiteral("mit Startnummern"), page);
+    checkBoxBeteiligungenStartnr_ = MakeCheckBox(QStringLiteral("CheckBoxBeteiligungenStartnr"),
+                                                 QStringLiteral("mit Startnummern"), page);
     // The start numbers belong to the list of all shooters.
     radioGroupBeteiligungenMannschaften_->addBelow(checkBoxBeteiligungenStartnr_);
     auto* column = new QVBoxLayout(page);
@@ -256,10 +250,10 @@ void TWexGListenDlg::Build() {
                     {QStringLiteral("Alle"), QStringLiteral("Anzahl Zeilen maximal:")},
                     QStringLiteral("MaskEditEzwStdZeilenMax"), radioGroupAusgabeEzwStd_,
                     maskEditEzwStdZeilenMax_, column);
-    checkBoxEzwStdMitStartnr_ = MakeCheck(QStringLiteral("CheckBoxEzwStdMitStartnr"),
-                                          QStringLiteral("Startnummern mit ausgeben"), page);
-    auto* results = new QGroupBox(QStringLiteral("Ergebnisse pro Teilnehmer"), page);
-    results->setObjectName(QStringLiteral("GroupBoxAusgabeEzwStd"));
+    checkBoxEzwStdMitStartnr_ = MakeCheckBox(QStringLiteral("CheckBoxEzwStdMitStartnr"),
+                                             QStringLiteral("Startnummern mit ausgeben"), page);
+    auto* results = MakeGroupBox(QStringLiteral("GroupBoxAusgabeEzwStd"),
+                                 QStringLiteral("Ergebnisse pro Teilnehmer"), page);
     maskEditEwAnzErg_ = MakeNumberEdit(QStringLiteral("MaskEditEwAnzErg"), 2, results);
     auto* resultsRow = new QHBoxLayout(results);
     resultsRow->addWidget(
@@ -277,8 +271,8 @@ void TWexGListenDlg::Build() {
         QStringLiteral("Einstellungen Sortierung / Filter - Einzelwertung alternierend -"),
         QStringLiteral("RadioGroupAusgabeEzwAlt"), allOrLimit, QStringLiteral("MaskEditEzwAltZeilenMax"),
         radioGroupAusgabeEzwAlt_, maskEditEzwAltZeilenMax_, column);
-    checkBoxEzwAltMitStartnr_ = MakeCheck(QStringLiteral("CheckBoxEzwAltMitStartnr"),
-                                          QStringLiteral("Startnummern mit ausgeben"), page);
+    checkBoxEzwAltMitStartnr_ = MakeCheckBox(QStringLiteral("CheckBoxEzwAltMitStartnr"),
+                                             QStringLiteral("Startnummern mit ausgeben"), page);
     column->addWidget(checkBoxEzwAltMitStartnr_);
     column->addStretch(1);
   }
@@ -289,8 +283,8 @@ void TWexGListenDlg::Build() {
         QStringLiteral("Einstellungen Sortierung / Filter - Einzelwertung DSB-Wertung -"),
         QStringLiteral("RadioGroupAusgabeEzwDsb"), allOrLimit, QStringLiteral("MaskEditEzwDsbZeilenMax"),
         radioGroupAusgabeEzwDsb_, maskEditEzwDsbZeilenMax_, column);
-    checkBoxEzwDsbMitStartnr_ = MakeCheck(QStringLiteral("CheckBoxEzwDsbMitStartnr"),
-                                          QStringLiteral("Startnummern mit ausgeben"), page);
+    checkBoxEzwDsbMitStartnr_ = MakeCheckBox(QStringLiteral("CheckBoxEzwDsbMitStartnr"),
+                                             QStringLiteral("Startnummern mit ausgeben"), page);
     column->addWidget(checkBoxEzwDsbMitStartnr_);
     column->addStretch(1);
   }
@@ -308,8 +302,8 @@ void TWexGListenDlg::Build() {
 
   // The header and link texts.
   groupBoxListKopfTexte_ =
-      new QGroupBox(QStringLiteral("Linktext + Listenkopftext (1 + 2 werden aneinandergefügt)"), this);
-  groupBoxListKopfTexte_->setObjectName(QStringLiteral("GroupBoxListKopfTexte"));
+      MakeGroupBox(QStringLiteral("GroupBoxListKopfTexte"),
+                   QStringLiteral("Linktext + Listenkopftext (1 + 2 werden aneinandergefügt)"), this);
   const QString hint =
       QStringLiteral("Textfelder ergeben aneinandergefügt die Beschriftung des Links in der Html-Indexdatei");
   editText1_ = new QLineEdit(groupBoxListKopfTexte_);
@@ -320,12 +314,12 @@ void TWexGListenDlg::Build() {
     LimitToField(edit, 296);  // entered with at most 295 characters
     edit->setToolTip(hint);
   }
-  radioButtonTexteBearbeiten_ = new QRadioButton(QStringLiteral("Texte bearbeiten"), groupBoxListKopfTexte_);
-  radioButtonTexteBearbeiten_->setObjectName(QStringLiteral("RadioButtonTexteBearbeiten"));
+  radioButtonTexteBearbeiten_ = MakeRadioButton(QStringLiteral("RadioButtonTexteBearbeiten"),
+                                                QStringLiteral("Texte bearbeiten"), groupBoxListKopfTexte_);
   radioButtonTexteausVorgaben_ =
-      new QRadioButton(QStringLiteral("Texte aus gewählten Scheibe(n) und Klasse(n) automatisch erstellen"),
-                       groupBoxListKopfTexte_);
-  radioButtonTexteausVorgaben_->setObjectName(QStringLiteral("RadioButtonTexteausVorgaben"));
+      MakeRadioButton(QStringLiteral("RadioButtonTexteausVorgaben"),
+                      QStringLiteral("Texte aus gewählten Scheibe(n) und Klasse(n) automatisch erstellen"),
+                      groupBoxListKopfTexte_);
   auto* texts = new QGridLayout(groupBoxListKopfTexte_);
   texts->addWidget(MakeLabel(QStringLiteral("LabelText1"), QStringLiteral("1"), groupBoxListKopfTexte_), 0,
                    0);
@@ -340,8 +334,8 @@ void TWexGListenDlg::Build() {
   texts->addLayout(modes, 2, 1);
 
   // The output file.
-  auto* saveAs = new QGroupBox(QStringLiteral("Speichern unter"), this);
-  saveAs->setObjectName(QStringLiteral("GroupBoxSpeichernUnter"));
+  auto* saveAs =
+      MakeGroupBox(QStringLiteral("GroupBoxSpeichernUnter"), QStringLiteral("Speichern unter"), this);
   editDateiName_ = new QLineEdit(saveAs);
   editDateiName_->setObjectName(QStringLiteral("EditDateiName"));
   LimitToField(editDateiName_, sizeof(_listdat::dateiname));

@@ -2,60 +2,28 @@
 #include "ui/settings_dialog.hpp"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/platform/qt_text.hpp"
 #include "ui/widgets/cp1252_validator.hpp"
+#include "ui/widgets/form_widgets.hpp"
 
 namespace wex::ui {
 namespace {
 
-QLineEdit* MakeEdit(const char* name, int fieldWidth) {
+QLineEdit* MakeEdit(const QString& name, int fieldWidth) {
   auto* edit = new QLineEdit;
-  edit->setObjectName(QString::fromLatin1(name));
+  edit->setObjectName(name);
   LimitToField(edit, fieldWidth);
   return edit;
-}
-
-// An edit that takes only digits, at most the given number of them.
-QLineEdit* MakeNumberEdit(const char* name, int digits) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setMaxLength(digits);
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-  // Room for the digits and a little more, not the width of a path.
-  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 3, QLatin1Char('0'))));
-  return edit;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
-QCheckBox* MakeCheckBox(const char* name, const QString& text) {
-  auto* box = new QCheckBox(text);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
-QGroupBox* MakeGroup(const char* name, const QString& title) {
-  auto* group = new QGroupBox(title);
-  group->setObjectName(QString::fromLatin1(name));
-  return group;
 }
 
 QLabel* WrappedLabel(const QString& text) {
@@ -81,9 +49,7 @@ TWexGEinstellungenDlg::TWexGEinstellungenDlg(Context& ctx, const StartState& sta
                                              platform::FileDialogs& dialogs, platform::HelpViewer& help,
                                              QWidget* parent)
     : QDialog(parent), form_(ctx, start, dialogs, help) {
-  setObjectName(QStringLiteral("TWexGEinstellungenDlg"));
-  setWindowTitle(QStringLiteral("Einstellungen"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  DecorateDialog(this, QStringLiteral("TWexGEinstellungenDlg"), QStringLiteral("Einstellungen"));
 
   pageControl_ = new QTabWidget;
   pageControl_->setObjectName(QStringLiteral("PageControl1"));
@@ -96,25 +62,19 @@ TWexGEinstellungenDlg::TWexGEinstellungenDlg(Context& ctx, const StartState& sta
     if (index == forms::kTabAllgemein) edit6_->setFocus();
   });
 
-  auto* ok = MakeButton("ButtonOk", QStringLiteral("OK"));
+  auto* ok = MakeButton(QStringLiteral("ButtonOk"), QStringLiteral("OK"));
   ok->setDefault(true);
-  auto* helpButton = MakeButton("ButtonHilfe", QStringLiteral("&Hilfe F1"));
-  auto* cancel = MakeButton("ButtonAbbruch", QStringLiteral("Abbrechen"));
+  auto* helpButton = MakeButton(QStringLiteral("ButtonHilfe"), QStringLiteral("&Hilfe F1"));
+  auto* cancel = MakeButton(QStringLiteral("ButtonAbbruch"), QStringLiteral("Abbrechen"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   const auto showHelp = [this] { form_.ShowHelp(pageControl_->currentIndex()); };
   connect(helpButton, &QPushButton::clicked, this, showHelp);
-  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, showHelp);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(helpButton);
-  buttons->addWidget(cancel);
+  BindHelpKey(this, showHelp);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pageControl_);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({ok, helpButton, cancel}));
   // A fixed dialog border: the window takes the size its controls need and keeps it.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -124,34 +84,36 @@ QWidget* TWexGEinstellungenDlg::BuildPathsTab() {
   page->setObjectName(QStringLiteral("TabSheetPfadeTimer"));
   auto* layout = new QVBoxLayout(page);
 
-  auto* source = MakeGroup("GroupBoxQuellpfad", QStringLiteral("Quellpfad = Datenpfad der Tarvisco.exe"));
-  edit1_ = MakeEdit("Edit1", sizeof(_cnfdat::datenpfad));
-  auto* browse1 = MakeButton("Button2", QStringLiteral("Durchsuchen"));
-  auto* test1 = MakeButton("Button5", QStringLiteral("Test"));
+  auto* source = MakeGroupBox(QStringLiteral("GroupBoxQuellpfad"),
+                              QStringLiteral("Quellpfad = Datenpfad der Tarvisco.exe"));
+  edit1_ = MakeEdit(QStringLiteral("Edit1"), sizeof(_cnfdat::datenpfad));
+  auto* browse1 = MakeButton(QStringLiteral("Button2"), QStringLiteral("Durchsuchen"));
+  auto* test1 = MakeButton(QStringLiteral("Button5"), QStringLiteral("Test"));
   source->setLayout(PathRow(edit1_, browse1, test1));
   connect(browse1, &QPushButton::clicked, this,
           [this] { Forward([this](auto& c) { form_.BrowseDataFolder(c); }); });
   connect(test1, &QPushButton::clicked, this, [this] { form_.TestDataFolder(ReadControls()); });
 
-  auto* target = MakeGroup("GroupBoxAusgabepfad", QStringLiteral("Ausgabepfad"));
-  edit2_ = MakeEdit("Edit2", sizeof(_cnfdat::ausgabepfad));
-  auto* browse2 = MakeButton("Button4", QStringLiteral("Durchsuchen"));
-  auto* test2 = MakeButton("Button7", QStringLiteral("Test"));
+  auto* target = MakeGroupBox(QStringLiteral("GroupBoxAusgabepfad"), QStringLiteral("Ausgabepfad"));
+  edit2_ = MakeEdit(QStringLiteral("Edit2"), sizeof(_cnfdat::ausgabepfad));
+  auto* browse2 = MakeButton(QStringLiteral("Button4"), QStringLiteral("Durchsuchen"));
+  auto* test2 = MakeButton(QStringLiteral("Button7"), QStringLiteral("Test"));
   target->setLayout(PathRow(edit2_, browse2, test2));
   connect(browse2, &QPushButton::clicked, this,
           [this] { Forward([this](auto& c) { form_.BrowseOutputFolder(c); }); });
   connect(test2, &QPushButton::clicked, this, [this] { form_.TestOutputFolder(ReadControls()); });
 
-  auto* timer = MakeGroup("GroupBoxTimertakt", QStringLiteral("Timertakt"));
-  editMinuten_ = MakeNumberEdit("EditMinuten", forms::kMinutesDigits);
+  auto* timer = MakeGroupBox(QStringLiteral("GroupBoxTimertakt"), QStringLiteral("Timertakt"));
+  editMinuten_ = MakeNumberEdit(QStringLiteral("EditMinuten"), forms::kMinutesDigits);
   auto* timerRow = new QHBoxLayout(timer);
   timerRow->addWidget(editMinuten_);
   timerRow->addWidget(new QLabel(QStringLiteral("Minuten (1-99)")));
   timerRow->addStretch(1);
 
-  zielpfadGroup_ = MakeGroup("GroupBoxZielpfad", QStringLiteral("Zielpfad bereits angelegter Listen"));
-  checkBox3_ =
-      MakeCheckBox("CheckBox3", QStringLiteral("Bei beenden mit 'OK' auf aktuellen Ausgabepfad setzen"));
+  zielpfadGroup_ =
+      MakeGroupBox(QStringLiteral("GroupBoxZielpfad"), QStringLiteral("Zielpfad bereits angelegter Listen"));
+  checkBox3_ = MakeCheckBox(QStringLiteral("CheckBox3"),
+                            QStringLiteral("Bei beenden mit 'OK' auf aktuellen Ausgabepfad setzen"));
   checkBox3_->setChecked(forms::SettingsControls{}.checkBox3);
   (new QVBoxLayout(zielpfadGroup_))->addWidget(checkBox3_);
 
@@ -168,17 +130,18 @@ QWidget* TWexGEinstellungenDlg::BuildHtmlTab() {
   page->setObjectName(QStringLiteral("TabSheetHtml"));
   auto* layout = new QVBoxLayout(page);
 
-  auto* start = MakeGroup("GroupBoxStartseite", QStringLiteral("Html- Startseite "));
+  auto* start = MakeGroupBox(QStringLiteral("GroupBoxStartseite"), QStringLiteral("Html- Startseite "));
   auto* startLayout = new QGridLayout(start);
   startLayout->addWidget(WrappedLabel(ToQt(forms::HtmlHelpText())), 0, 0, 1, 2);
-  edit5_ = MakeEdit("Edit5", sizeof(_cnfdat::indexdatei));
+  edit5_ = MakeEdit(QStringLiteral("Edit5"), sizeof(_cnfdat::indexdatei));
   startLayout->addWidget(new QLabel(QStringLiteral("Dateiname Indexdatei (*.html)")), 1, 0);
   startLayout->addWidget(edit5_, 1, 1);
   connect(edit5_, &QLineEdit::editingFinished, this, [this] { form_.IndexdateiLeft(ReadControls()); });
 
-  auto* withoutResult = MakeGroup("GroupBoxTlnOhneErg", QStringLiteral("Teilnehmer ohne Ergebnis"));
-  checkBoxAnzeigeTlnOhneErg_ =
-      MakeCheckBox("CheckBoxAnzeigeTlnOhneErg", QStringLiteral("Anzahl auf Indexseite anzeigen"));
+  auto* withoutResult =
+      MakeGroupBox(QStringLiteral("GroupBoxTlnOhneErg"), QStringLiteral("Teilnehmer ohne Ergebnis"));
+  checkBoxAnzeigeTlnOhneErg_ = MakeCheckBox(QStringLiteral("CheckBoxAnzeigeTlnOhneErg"),
+                                            QStringLiteral("Anzahl auf Indexseite anzeigen"));
   (new QVBoxLayout(withoutResult))->addWidget(checkBoxAnzeigeTlnOhneErg_);
 
   auto* warning = new QLabel(
@@ -190,13 +153,14 @@ QWidget* TWexGEinstellungenDlg::BuildHtmlTab() {
   warning->setStyleSheet(QStringLiteral("QLabel { background: #ffff80; color: black; font-weight: bold; }"));
 
   auto* pageChange =
-      MakeGroup("GroupBoxSeitenwechsel",
-                QStringLiteral("Code für automatischen Seitenwechsel der Anzeige auf dem Browser"));
+      MakeGroupBox(QStringLiteral("GroupBoxSeitenwechsel"),
+                   QStringLiteral("Code für automatischen Seitenwechsel der Anzeige auf dem Browser"));
   pageChange->setToolTip(
       QStringLiteral("Die Ergebnisseiten werden im eingestellten Zeittakt autom. durchgewechselt"));
-  checkBoxAutoSeitenwechsel_ = MakeCheckBox("CheckBoxAutoSeitenwechsel", QStringLiteral("Code einfügen"));
+  checkBoxAutoSeitenwechsel_ =
+      MakeCheckBox(QStringLiteral("CheckBoxAutoSeitenwechsel"), QStringLiteral("Code einfügen"));
   checkBoxAutoSeitenwechsel_->setToolTip(QStringLiteral("Code für autom. Seitenwechsel einfügen"));
-  editWechselzeit_ = MakeNumberEdit("EditWechselzeit", forms::kChangeTimeDigits);
+  editWechselzeit_ = MakeNumberEdit(QStringLiteral("EditWechselzeit"), forms::kChangeTimeDigits);
   editWechselzeit_->setToolTip(QStringLiteral("Wechselzeit eingeben"));
   auto* pageChangeRow = new QHBoxLayout(pageChange);
   pageChangeRow->addWidget(checkBoxAutoSeitenwechsel_);
@@ -209,10 +173,11 @@ QWidget* TWexGEinstellungenDlg::BuildHtmlTab() {
   connect(editWechselzeit_, &QLineEdit::editingFinished, this,
           [this] { Forward([this](auto& c) { form_.WechselzeitLeft(c); }); });
 
-  auto* scrolling = MakeGroup("GroupBoxScrollen",
-                              QStringLiteral("Code für automatisches Scrollen der Anzeige auf dem Browser"));
+  auto* scrolling =
+      MakeGroupBox(QStringLiteral("GroupBoxScrollen"),
+                   QStringLiteral("Code für automatisches Scrollen der Anzeige auf dem Browser"));
   scrolling->setToolTip(QStringLiteral("lange Seiten scrollen selbsttätig nach unten bzw. nach oben."));
-  checkboxScrollcode_ = MakeCheckBox("CheckboxScrollcode", QStringLiteral("Code einfügen"));
+  checkboxScrollcode_ = MakeCheckBox(QStringLiteral("CheckboxScrollcode"), QStringLiteral("Code einfügen"));
   checkboxScrollcode_->setToolTip(QStringLiteral("Code für automatisches Scrollen einfügen"));
   (new QVBoxLayout(scrolling))->addWidget(checkboxScrollcode_);
 
@@ -231,9 +196,10 @@ QWidget* TWexGEinstellungenDlg::BuildCssTab() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(WrappedLabel(ToQt(forms::CssHelpText())));
 
-  auto* sample = MakeGroup("GroupBoxMustercss", QStringLiteral("Muster-css"));
-  auto* save = MakeButton("Button1", QStringLiteral("Speichern unter..."));
-  auto* saveHall = MakeButton("ButtonHallencss", QStringLiteral("Hallen-css speichern unter..."));
+  auto* sample = MakeGroupBox(QStringLiteral("GroupBoxMustercss"), QStringLiteral("Muster-css"));
+  auto* save = MakeButton(QStringLiteral("Button1"), QStringLiteral("Speichern unter..."));
+  auto* saveHall =
+      MakeButton(QStringLiteral("ButtonHallencss"), QStringLiteral("Hallen-css speichern unter..."));
   saveHall->setToolTip(QStringLiteral("Große, kontrastreiche Schrift für Bildschirme in der Schießhalle"));
   auto* sampleRow = new QHBoxLayout(sample);
   sampleRow->addWidget(save);
@@ -242,9 +208,9 @@ QWidget* TWexGEinstellungenDlg::BuildCssTab() {
   connect(save, &QPushButton::clicked, this, [this] { form_.SaveSampleStyleSheet(); });
   connect(saveHall, &QPushButton::clicked, this, [this] { form_.SaveHallStyleSheet(); });
 
-  auto* active = MakeGroup("GroupBoxAktivescss", QStringLiteral("Aktives css-File"));
-  edit4_ = MakeEdit("Edit4", sizeof(_cnfdat::css_datei));
-  auto* browse = MakeButton("Button3", QStringLiteral("Durchsuchen"));
+  auto* active = MakeGroupBox(QStringLiteral("GroupBoxAktivescss"), QStringLiteral("Aktives css-File"));
+  edit4_ = MakeEdit(QStringLiteral("Edit4"), sizeof(_cnfdat::css_datei));
+  auto* browse = MakeButton(QStringLiteral("Button3"), QStringLiteral("Durchsuchen"));
   active->setLayout(PathRow(edit4_, browse, nullptr));
   connect(browse, &QPushButton::clicked, this,
           [this] { Forward([this](auto& c) { form_.BrowseStyleSheet(c); }); });
@@ -260,13 +226,15 @@ QWidget* TWexGEinstellungenDlg::BuildUploadTab() {
   page->setObjectName(QStringLiteral("TabSheetUpload"));
   auto* layout = new QVBoxLayout(page);
 
-  auto* account = MakeGroup("GroupBoxUpload",
-                            QStringLiteral("Einstellungen für den Upload der generierten *.html- Dateien"));
+  auto* account =
+      MakeGroupBox(QStringLiteral("GroupBoxUpload"),
+                   QStringLiteral("Einstellungen für den Upload der generierten *.html- Dateien"));
   auto* grid = new QGridLayout(account);
-  editUploadBenutzername_ = MakeEdit("EditUploadBenutzername", sizeof(_cnfdat::upload_benutzer));
-  editUploadPw_ = MakeEdit("EditUploadPw", forms::kPasswordLength + 1);
-  editUploadServername_ = MakeEdit("EditUploadServername", sizeof(_cnfdat::upload_server));
-  editUploadServerpfad_ = MakeEdit("EditUploadServerpfad", forms::kServerDirectoryLength + 1);
+  editUploadBenutzername_ =
+      MakeEdit(QStringLiteral("EditUploadBenutzername"), sizeof(_cnfdat::upload_benutzer));
+  editUploadPw_ = MakeEdit(QStringLiteral("EditUploadPw"), forms::kPasswordLength + 1);
+  editUploadServername_ = MakeEdit(QStringLiteral("EditUploadServername"), sizeof(_cnfdat::upload_server));
+  editUploadServerpfad_ = MakeEdit(QStringLiteral("EditUploadServerpfad"), forms::kServerDirectoryLength + 1);
   grid->addWidget(new QLabel(QStringLiteral("Benutzername")), 0, 0);
   grid->addWidget(editUploadBenutzername_, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Passwort")), 1, 0);
@@ -277,9 +245,9 @@ QWidget* TWexGEinstellungenDlg::BuildUploadTab() {
   grid->addWidget(editUploadServerpfad_, 3, 1);
   grid->setColumnStretch(1, 1);
 
-  checkBox4_ =
-      MakeCheckBox("CheckBox4", QStringLiteral("nach jedem Generieren von html-Seiten Upload starten"));
-  checkBox6_ = MakeCheckBox("CheckBox6", QStringLiteral("auch aktives css-File uploaden"));
+  checkBox4_ = MakeCheckBox(QStringLiteral("CheckBox4"),
+                            QStringLiteral("nach jedem Generieren von html-Seiten Upload starten"));
+  checkBox6_ = MakeCheckBox(QStringLiteral("CheckBox6"), QStringLiteral("auch aktives css-File uploaden"));
   grid->addWidget(checkBox4_, 4, 0, 1, 2);
   grid->addWidget(checkBox6_, 5, 0, 1, 2);
   // The style sheet box keeps its place while it is hidden, so nothing jumps.
@@ -299,18 +267,18 @@ QWidget* TWexGEinstellungenDlg::BuildGeneralTab() {
   page->setObjectName(QStringLiteral("TabSheetAllgemein"));
   auto* layout = new QVBoxLayout(page);
 
-  auto* title = MakeGroup("GroupBoxProgrammtitel", QStringLiteral("Programmtitel"));
+  auto* title = MakeGroupBox(QStringLiteral("GroupBoxProgrammtitel"), QStringLiteral("Programmtitel"));
   auto* titleLayout = new QGridLayout(title);
   titleLayout->addWidget(WrappedLabel(ToQt(forms::TitleHelpText())), 0, 0, 1, 2);
   titleLayout->addWidget(WrappedLabel(ToQt(forms::TitleWarningText())), 1, 0, 1, 2);
-  edit6_ = MakeEdit("Edit6", sizeof(_cnfdat::programmtitel));
+  edit6_ = MakeEdit(QStringLiteral("Edit6"), sizeof(_cnfdat::programmtitel));
   titleLayout->addWidget(new QLabel(QStringLiteral("Programmtitel")), 2, 0);
   titleLayout->addWidget(edit6_, 2, 1);
 
-  auto* names = MakeGroup("GroupBoxVnvorNn", QStringLiteral("Vorname vor Nachname"));
+  auto* names = MakeGroupBox(QStringLiteral("GroupBoxVnvorNn"), QStringLiteral("Vorname vor Nachname"));
   auto* namesLayout = new QVBoxLayout(names);
   namesLayout->addWidget(WrappedLabel(ToQt(forms::NameOrderHelpText())));
-  checkBoxVnvorNn_ = MakeCheckBox("CheckBoxVnvorNn",
+  checkBoxVnvorNn_ = MakeCheckBox(QStringLiteral("CheckBoxVnvorNn"),
                                   QStringLiteral("bei allen Ausgaben den Vornamen vor den Nachnamen setzen"));
   namesLayout->addWidget(checkBoxVnvorNn_);
 

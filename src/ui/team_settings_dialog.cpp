@@ -17,21 +17,6 @@
 #include "ui/widgets/radio_group_box.hpp"
 
 namespace wex::ui {
-namespace {
-
-QRadioButton* MakeRadio(const QString& objectName, const QString& caption, QWidget* parent) {
-  auto* b = new QRadioButton(caption, parent);
-  b->setObjectName(objectName);
-  return b;
-}
-
-QGroupBox* MakeGroup(const QString& objectName, const QString& caption, QWidget* parent) {
-  auto* g = new QGroupBox(caption, parent);
-  g->setObjectName(objectName);
-  return g;
-}
-
-}  // namespace
 
 TWexGEinstListMwDlg::TWexGEinstListMwDlg(const Context& ctx, _listdat& settings, platform::HelpViewer& help,
                                          QWidget* parent)
@@ -41,7 +26,7 @@ TWexGEinstListMwDlg::TWexGEinstListMwDlg(const Context& ctx, _listdat& settings,
   DecorateDialog(this, QStringLiteral("TWexGEinstListMwDlg"),
                  QStringLiteral("Einstellungen Mannschaftswertung"));
 
-  auto* members = MakeGroup(QStringLiteral("GroupBox1"), QStringLiteral("Schützen pro Mannschaft"), this);
+  auto* members = MakeGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Schützen pro Mannschaft"), this);
   maskEdit1_ = MakeNumberEdit(QStringLiteral("MaskEdit1"), 3, members);
   auto* membersLayout = new QHBoxLayout(members);
   membersLayout->addWidget(maskEdit1_);
@@ -50,7 +35,7 @@ TWexGEinstListMwDlg::TWexGEinstListMwDlg(const Context& ctx, _listdat& settings,
                                    QStringLiteral("Nicht markierte Mannschaftsergebnisse"),
                                    {QStringLiteral("mitwerten"), QStringLiteral("nicht mitwerten")}, this, 2);
 
-  auto* host = MakeGroup(QStringLiteral("GroupBox2"), QStringLiteral("Heim-Mannschaft"), this);
+  auto* host = MakeGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Heim-Mannschaft"), this);
   comboBoxMschnamen_ = new QComboBox(host);
   comboBoxMschnamen_->setObjectName(QStringLiteral("ComboBoxMschnamen"));
   comboBoxMschnamen_->setMaxVisibleItems(15);
@@ -62,21 +47,23 @@ TWexGEinstListMwDlg::TWexGEinstListMwDlg(const Context& ctx, _listdat& settings,
   const QString hostCaptions[] = {QStringLiteral("mitwerten"), QStringLiteral("nicht mitwerten"),
                                   QStringLiteral("außer Konkurrenz mitwerten")};
   for (int i = 0; i < 3; ++i) {
-    auto* b = MakeRadio(QStringLiteral("RadioButton%1").arg(i + 1), hostCaptions[i], host);
+    auto* b = MakeRadioButton(QStringLiteral("RadioButton%1").arg(i + 1), hostCaptions[i], host);
     hostHandling_->addButton(b, i);
     hostButtons->addWidget(b);
   }
   hostButtons->addStretch(1);
   hostLayout->addLayout(hostButtons);
 
-  auto* fields = MakeGroup(QStringLiteral("GroupBox3"), QStringLiteral("Zusatzfelder"), this);
+  auto* fields = MakeGroupBox(QStringLiteral("GroupBox3"), QStringLiteral("Zusatzfelder"), this);
   comboBox1_ = new QComboBox(fields);
   comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
   comboBox1_->setMinimumContentsLength(16);
-  radioButton4_ = MakeRadio(QStringLiteral("RadioButton4"),
-                            QStringLiteral("Markierung des Zusatzfeldes nicht berücksichtigen"), fields);
-  radioButton5_ = MakeRadio(QStringLiteral("RadioButton5"),
-                            QStringLiteral("Max. Anzahl Mannschaftsschützen mit markiertem ZF:"), fields);
+  radioButton4_ =
+      MakeRadioButton(QStringLiteral("RadioButton4"),
+                      QStringLiteral("Markierung des Zusatzfeldes nicht berücksichtigen"), fields);
+  radioButton5_ =
+      MakeRadioButton(QStringLiteral("RadioButton5"),
+                      QStringLiteral("Max. Anzahl Mannschaftsschützen mit markiertem ZF:"), fields);
   maskEdit4_ = MakeNumberEdit(QStringLiteral("MaskEdit4"), 5, fields);
   auto* limitButtons = new QButtonGroup(fields);
   limitButtons->addButton(radioButton4_, 0);
@@ -100,12 +87,12 @@ TWexGEinstListMwDlg::TWexGEinstListMwDlg(const Context& ctx, _listdat& settings,
                                     QStringLiteral("mit zur Mannschaft gehörenden Einzelergebnissen"),
                                     QStringLiteral("nur Mannschaftsergebnisse")},
                                    this);
-  checkBoxMschWtgMitStartnr_ = new QCheckBox(QStringLiteral("Startnummern mit ausgeben"), radioGroup5_);
-  checkBoxMschWtgMitStartnr_->setObjectName(QStringLiteral("CheckBoxMschWtgMitStartnr"));
+  checkBoxMschWtgMitStartnr_ = MakeCheckBox(QStringLiteral("CheckBoxMschWtgMitStartnr"),
+                                            QStringLiteral("Startnummern mit ausgeben"), radioGroup5_);
   radioGroup5_->addBelow(checkBoxMschWtgMitStartnr_);
 
-  auto* ties = MakeGroup(QStringLiteral("GroupBox4"),
-                         QStringLiteral("Entscheidungsreihenfolge bei Ring-/Teilergleichheit"), this);
+  auto* ties = MakeGroupBox(QStringLiteral("GroupBox4"),
+                            QStringLiteral("Entscheidungsreihenfolge bei Ring-/Teilergleichheit"), this);
   auto* tiesLabel =
       MakeLabel(QStringLiteral("Label1"),
                 QStringLiteral("Haben zwei oder mehrere Mannschaften gleiche Ring-/ Teilersummen, "

@@ -1,28 +1,65 @@
 // Small pieces the dialogs are built from.
 #include "ui/widgets/form_widgets.hpp"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 #include "ui/platform/qt_text.hpp"
 
 namespace wex::ui {
 
+namespace {
+
+template <typename Control>
+Control* MakeNamed(const QString& objectName, const QString& caption, QWidget* parent) {
+  auto* control = new Control(caption, parent);
+  control->setObjectName(objectName);
+  return control;
+}
+
+}  // namespace
+
 QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(objectName);
-  return label;
+  return MakeNamed<QLabel>(objectName, text, parent);
 }
 
 QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
+  auto* button = MakeNamed<QPushButton>(objectName, caption, parent);
   button->setAutoDefault(false);
   return button;
+}
+
+QCheckBox* MakeCheckBox(const QString& objectName, const QString& caption, QWidget* parent) {
+  return MakeNamed<QCheckBox>(objectName, caption, parent);
+}
+
+QRadioButton* MakeRadioButton(const QString& objectName, const QString& caption, QWidget* parent) {
+  return MakeNamed<QRadioButton>(objectName, caption, parent);
+}
+
+QGroupBox* MakeGroupBox(const QString& objectName, const QString& caption, QWidget* parent) {
+  return MakeNamed<QGroupBox>(objectName, caption, parent);
+}
+
+QLineEdit* MakeNumberEdit(const QString& objectName, int digits, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(objectName);
+  edit->setMaxLength(digits);
+  edit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
+  // Wide enough for its digits and a little air, no wider.
+  const QFontMetrics metrics(edit->font());
+  edit->setFixedWidth(metrics.horizontalAdvance(QString(digits + 2, QLatin1Char('0'))) + 12);
+  return edit;
 }
 
 QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {

@@ -1,5 +1,5 @@
-// Small pieces the dialogs are built from: named labels and buttons, the button row, the help key, and
-// showing a text without disturbing an edit that already holds it.
+// Small pieces the dialogs are built from: named controls, the button row, the help key, and showing a text
+// without disturbing an edit that already holds it.
 #pragma once
 
 #include <QString>
@@ -8,16 +8,26 @@
 #include <string_view>
 
 class QBoxLayout;
+class QCheckBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace wex::ui {
 
+// Controls named as the forms know them. A button with the focus leaves Enter to the dialog's default button.
 QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* parent = nullptr);
 QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+QCheckBox* MakeCheckBox(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+QRadioButton* MakeRadioButton(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+QGroupBox* MakeGroupBox(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+
+// A number edit as the forms show it: at most digits decimal digits, nothing else.
+QLineEdit* MakeNumberEdit(const QString& objectName, int digits, QWidget* parent = nullptr);
 
 // The dialog buttons at the bottom right, in the order given.
 QBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);

@@ -1,9 +1,6 @@
-// Radio groups with an item index, and number edits.
+// Radio groups with an item index.
 #include "ui/widgets/radio_group_box.hpp"
 
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 
 namespace wex::ui {
@@ -58,18 +55,6 @@ void RadioGroupBox::addBelow(QWidget* widget) {
   row->addWidget(widget);
   row->addStretch(1);
   grid_->addLayout(row, grid_->rowCount(), 0, 1, grid_->columnCount());
-}
-
-QLineEdit* MakeNumberEdit(const QString& objectName, int digits, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(objectName);
-  edit->setMaxLength(digits);
-  edit->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
-  // Wide enough for its digits and a little air, no wider.
-  const QFontMetrics metrics(edit->font());
-  edit->setFixedWidth(metrics.horizontalAdvance(QString(digits + 2, QLatin1Char('0'))) + 12);
-  return edit;
 }
 
 }  // namespace wex::ui

@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QStringList>
 
-class QLineEdit;
-
 namespace wex::ui {
 
 class RadioGroupBox : public QGroupBox {
@@ -41,8 +39,5 @@ class RadioGroupBox : public QGroupBox {
   QGridLayout* grid_;
   QList<QHBoxLayout*> rows_;  // one per item: the button, what stands beside it, then free space
 };
-
-// A number edit as the forms show it: at most digits decimal digits, nothing else.
-QLineEdit* MakeNumberEdit(const QString& objectName, int digits, QWidget* parent = nullptr);
 
 }  // namespace wex::ui
