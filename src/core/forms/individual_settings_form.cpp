@@ -9,20 +9,13 @@ namespace wex::forms {
 
 AdditionalFieldFilters::AdditionalFieldFilters(const _wettbewerbskonfig& config, std::int8_t* field1,
                                                std::int8_t* field2)
-    : filters_{field1, field2} {
-  for (int f = 0; f < 2; ++f) {
-    if (FieldText(config.zusatzfeld[f]).empty()) continue;
-    names_.emplace_back(FieldText(config.zusatzfeld[f]));
-    rowFields_.push_back(f);
-  }
-}
+    : filters_{field1, field2}, rows_(config) {}
 
 void AdditionalFieldFilters::Show(AdditionalFieldControls& shown) {
-  shown.comboBox1 = names_;
-  current_ = 0;
-  shown.enabled = !rowFields_.empty();
+  shown.comboBox1 = rows_.names;
+  shown.enabled = !rows_.empty();
   shown.comboBox1Index = shown.enabled ? 0 : -1;
-  if (shown.enabled) current_ = rowFields_.front();
+  current_ = rows_.FieldOf(0, 0);
   Load(shown);
 }
 
@@ -35,24 +28,17 @@ void AdditionalFieldFilters::Load(AdditionalFieldControls& shown) const {
 
 void AdditionalFieldFilters::Changed(AdditionalFieldControls& shown) {
   Store(shown);
-  const int row = shown.comboBox1Index;
-  if (row >= 0 && row < static_cast<int>(rowFields_.size()))
-    current_ = rowFields_[static_cast<std::size_t>(row)];
+  current_ = rows_.FieldOf(shown.comboBox1Index, current_);
   Load(shown);
 }
 
 void AdditionalFieldFilters::Store(const AdditionalFieldControls& shown) {
-  if (rowFields_.empty()) return;
+  if (rows_.empty()) return;
   if (shown.radioButton < 0 || shown.radioButton > 2) return;
   *filters_[current_] = static_cast<std::int8_t>(shown.radioButton);
 }
 
 namespace {
-
-int TargetOrZero(const _listdat& entry) {
-  const int t = GoverningTarget(entry);
-  return t < 0 ? 0 : t;
-}
 
 std::int8_t* FieldFilter(_listdat& entry, int field, int target) {
   return &entry.ew_einstellungen.ew_zusatzfilter[field][target][0];
@@ -65,7 +51,7 @@ StandardSettingsForm::StandardSettingsForm(const _wettbewerbskonfig& config, _li
     : config_(config),
       settings_(settings),
       help_(help),
-      target_(TargetOrZero(settings)),
+      target_(SettingsTarget(settings)),
       fields_(config, FieldFilter(settings, 0, target_), FieldFilter(settings, 1, target_)) {}
 
 StandardSettingsControls StandardSettingsForm::Show() {

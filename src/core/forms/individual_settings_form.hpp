@@ -7,6 +7,7 @@
 
 #include "core/actionlist/listdat.hpp"
 #include "core/competition/model.hpp"
+#include "core/forms/ranking_settings.hpp"
 #include "core/platform/help_viewer.hpp"
 
 namespace wex::forms {
@@ -20,9 +21,7 @@ struct AdditionalFieldControls {
   int radioButton = -1;                // 0, 1, 2 for RadioButton1 ... 3; -1 none selected
 };
 
-// One filter value per additional field, shown for the field whose row is selected. Each row of the combo
-// box stands for the field whose name it shows, so with only the second field named its one row edits the
-// second field's filter.
+// One filter value per additional field, shown for the field whose row is selected.
 class AdditionalFieldFilters {
  public:
   // filters: the two filter bytes of the entry (field 1, field 2), edited in place on Store.
@@ -40,9 +39,8 @@ class AdditionalFieldFilters {
   void Load(AdditionalFieldControls& shown) const;
 
   std::int8_t* filters_[2];
-  std::vector<std::string> names_;  // the combo box rows
-  std::vector<int> rowFields_;      // the field each row stands for
-  int current_ = 0;                 // the field whose filter the buttons show
+  AdditionalFieldRows rows_;
+  int current_ = 0;  // the field whose filter the buttons show
 };
 
 // TWexGEinstListEzwDlg, "Einstellungen Einzelwertung": the settings of the governing target.

@@ -82,15 +82,11 @@ std::vector<_stmschlist> ReadHostTeamChoices(const std::string& dataFolder) {
 
 TeamSettingsForm::TeamSettingsForm(const _wettbewerbskonfig& config, std::vector<_stmschlist> hostTeams,
                                    _listdat& settings, platform::HelpViewer& help)
-    : settings_(settings), help_(help), hostTeams_(std::move(hostTeams)) {
-  const int t = GoverningTarget(settings);
-  target_ = t < 0 ? 0 : t;
-  for (int f = 0; f < 2; ++f) {
-    if (FieldText(config.zusatzfeld[f]).empty()) continue;
-    fieldNames_.emplace_back(FieldText(config.zusatzfeld[f]));
-    rowFields_.push_back(f);
-  }
-}
+    : settings_(settings),
+      help_(help),
+      hostTeams_(std::move(hostTeams)),
+      rows_(config),
+      target_(SettingsTarget(settings)) {}
 
 TeamSettingsControls TeamSettingsForm::Show() {
   const int t = target_;
@@ -107,10 +103,10 @@ TeamSettingsControls TeamSettingsForm::Show() {
   const int handling = mw.mw_heim_wertung[t];
   shown.hostHandling = handling <= 0 ? 0 : handling == 1 ? 1 : 2;
 
-  shown.comboBox1 = fieldNames_;
-  shown.additionalFieldsEnabled = !rowFields_.empty();
+  shown.comboBox1 = rows_.names;
+  shown.additionalFieldsEnabled = !rows_.empty();
   shown.comboBox1Index = shown.additionalFieldsEnabled ? 0 : -1;
-  current_ = shown.additionalFieldsEnabled ? rowFields_.front() : 0;
+  current_ = rows_.FieldOf(0, 0);
   LoadLimit(shown);
 
   shown.radioGroup5 = RadioIndex(settings_.mw_ausgabe, 3);
@@ -126,7 +122,7 @@ void TeamSettingsForm::LoadLimit(TeamSettingsControls& shown) const {
 
 void TeamSettingsForm::StoreLimit(const TeamSettingsControls& shown) {
   // Without a named field the area is disabled and the stored limits stay exactly as they are.
-  if (rowFields_.empty()) return;
+  if (rows_.empty()) return;
   _mw_zusatz_grenze& limit = settings_.mw_einstellungen.mw_zusatz[target_][current_];
   limit.aktiv = shown.limitActive ? 1 : 0;
   limit.max = static_cast<std::int16_t>(NumberOr(shown.maskEdit4, 0, 0, 32767));
@@ -134,9 +130,7 @@ void TeamSettingsForm::StoreLimit(const TeamSettingsControls& shown) {
 
 void TeamSettingsForm::ComboBox1Changed(TeamSettingsControls& shown) {
   StoreLimit(shown);
-  const int row = shown.comboBox1Index;
-  if (row >= 0 && row < static_cast<int>(rowFields_.size()))
-    current_ = rowFields_[static_cast<std::size_t>(row)];
+  current_ = rows_.FieldOf(shown.comboBox1Index, current_);
   LoadLimit(shown);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/actionlist/listdat.hpp"
 #include "core/competition/model.hpp"
+#include "core/forms/ranking_settings.hpp"
 #include "core/platform/help_viewer.hpp"
 
 namespace wex::forms {
@@ -66,8 +67,7 @@ class TeamSettingsForm {
   _listdat& settings_;
   platform::HelpViewer& help_;
   std::vector<_stmschlist> hostTeams_;
-  std::vector<std::string> fieldNames_;
-  std::vector<int> rowFields_;  // the additional field each ComboBox1 row stands for
+  AdditionalFieldRows rows_;
   int target_;
   int current_ = 0;  // the additional field whose limit the controls show
 };
