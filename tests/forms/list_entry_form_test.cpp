@@ -13,6 +13,7 @@
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex::forms {
@@ -35,7 +36,7 @@ class FakeRankingSettingsDialogs : public RankingSettingsDialogs {
 
 // Targets: 0 "Luftgewehr" and 2 "Luftpistole" ring targets, 1 unnamed, 3 "Teiler LG" and 5 "Teiler LP"
 // divider targets. Classes 0 "Schüler", 1 "Jugend" and 3 "Damen".
-class ListEntryFormTest : public ::testing::Test {
+class ListEntryFormTest : public ::testing::Test, public test::ContextFixture<> {
  protected:
   ListEntryFormTest() {
     _wettbewerbskonfig& config = ctx.competition.config;
@@ -63,9 +64,6 @@ class ListEntryFormTest : public ::testing::Test {
     }
   }
 
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
   test::FakeFileDialogs files;
   test::RecordingHelpViewer help;
   FakeRankingSettingsDialogs settings;

@@ -7,6 +7,7 @@
 
 #include "core/actionlist/configuration.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/http_client.hpp"
 
@@ -25,10 +26,7 @@ class RecordingBrowser : public platform::BrowserLauncher {
   bool opens = true;
 };
 
-struct PageDisplayTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct PageDisplayTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir out;
   std::unique_ptr<platform::PageServer> server = platform::MakePageServer();
   RecordingBrowser browser;

@@ -5,15 +5,13 @@
 
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex::forms {
 namespace {
 
-struct ProtocolFormTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct ProtocolFormTest : ::testing::Test, test::ContextFixture<> {
   test::FixedSystemInfo system;
   const std::string start = "9.12.2026,  7:05:09";
 

@@ -11,6 +11,7 @@
 #include "core/competition/fixed_text.hpp"
 #include "core/output/companion_files.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 
 namespace wex::forms {
@@ -21,10 +22,7 @@ using platform::MessageIcon;
 
 const std::string kSep(1, static_cast<char>(fs::path::preferred_separator));
 
-struct SettingsFormTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct SettingsFormTest : ::testing::Test, test::ContextFixture<> {
   StartState start;
   test::FakeFileDialogs dialogs;
   test::RecordingHelpViewer help;

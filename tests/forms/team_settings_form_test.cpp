@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "sample/tarvisco_writer.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "sample/tarvisco_writer.hpp"
 #include "support/fakes.hpp"
 
 namespace wex::forms {

@@ -17,6 +17,7 @@
 #include "core/program.hpp"
 #include "print/recording_canvas.hpp"
 #include "support/cli_runner.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #if defined(WEX_QT_PRINT)
 #include "ui/platform/qt_pdf_printer.hpp"
@@ -27,12 +28,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A demo folder as `wexplakard-cli demo` creates it, and the program's state read from it.
-struct Demo {
+// A demo folder as `wexplakard-cli demo` creates it, and the program's state read from it (its clock at the
+// time RunCli gives the command line).
+struct Demo : test::ContextFixture<> {
   test::TempDir dir;
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};  // the time RunCli gives the command line
-  Context ctx{ui, clock};
 
   Demo() {
     std::string error;

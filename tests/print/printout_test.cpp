@@ -10,6 +10,7 @@
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "print/recording_canvas.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/ranking_fixtures.hpp"
 #include "support/team_fixture.hpp"
@@ -21,10 +22,7 @@ using Lines = std::vector<std::string>;
 
 // With the recording canvas's metrics, a page of 2800 units has its frame rule at 226 and its footer rule
 // at 2673; the frame's texts are in "Nebraska".
-struct PrintFixture {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};  // 9.12.2026, 7:05
-  Context ctx{ui, clock};
+struct PrintFixture : test::ContextFixture<> {
   test::RecordingCanvas canvas;
 
   PrintFixture() {

@@ -21,6 +21,7 @@
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "sample/tarvisco_writer.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "ui/dialog_driving.hpp"
 #include "ui/individual_settings_dialog.hpp"
@@ -32,7 +33,7 @@ namespace {
 
 // Targets 0 "Luftgewehr", 1 "Luftpistole", 2 "Meisterteiler" (divider); classes "Schüler", "Damen";
 // additional fields "Jugend" and "Gast".
-class DialogTest : public ::testing::Test {
+class DialogTest : public ::testing::Test, public test::ContextFixture<> {
  protected:
   DialogTest() {
     _wettbewerbskonfig& config = ctx.competition.config;
@@ -50,9 +51,6 @@ class DialogTest : public ::testing::Test {
   }
 
   test::TempDir data;
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
   test::FakeFileDialogs files;
   test::RecordingHelpViewer help;
 };

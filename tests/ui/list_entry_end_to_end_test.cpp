@@ -23,6 +23,7 @@
 #include "core/output/generation.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/main_window_fakes.hpp"
 #include "ui/application.hpp"
@@ -54,7 +55,7 @@ void Select(std::int8_t* flags, int count, std::initializer_list<int> which) {
   for (int i : which) flags[i] = 1;
 }
 
-class list_entry_end_to_end : public ::testing::Test {
+class list_entry_end_to_end : public ::testing::Test, public test::ContextFixture<> {
  protected:
   void SetUp() override {
     std::string error;
@@ -153,9 +154,6 @@ class list_entry_end_to_end : public ::testing::Test {
   }
 
   test::TempDir demo;
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
   StartState start;
   test::FakeFileDialogs files;
   test::RecordingHelpViewer help;

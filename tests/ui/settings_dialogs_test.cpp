@@ -16,6 +16,7 @@
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
+#include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "ui/info_dialog.hpp"
 #include "ui/protocol_dialog.hpp"
@@ -42,10 +43,7 @@ void Retype(QLineEdit* edit, const QString& text) {
   }
 }
 
-struct SettingsDialogTest : ::testing::Test {
-  test::RecordingUserInterface ui;
-  platform::FixedClock clock{test::SampleTime()};
-  Context ctx{ui, clock};
+struct SettingsDialogTest : ::testing::Test, test::ContextFixture<> {
   StartState start;
   test::FakeFileDialogs dialogs;
   test::RecordingHelpViewer help;
