@@ -22,6 +22,7 @@
 #include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/ftp_server.hpp"
+#include "support/main_window_fakes.hpp"
 #include "support/sample_competition.hpp"
 
 namespace wex {
@@ -51,15 +52,6 @@ class RecordingCycleView : public GenerationCycleView {
   std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
   std::vector<std::string> calls;
-};
-
-class FakeUploads : public UploadRunner {
- public:
-  void Run(UploadPlan plan) override { plans.push_back(std::move(plan)); }
-  bool Busy() const override { return busy; }
-
-  std::vector<UploadPlan> plans;
-  bool busy = false;
 };
 
 // Message boxes that let an event in while they are open, as a window's message loop does.
@@ -119,7 +111,7 @@ class generation_cycle : public ::testing::Test, public test::ContextFixture<Ree
   test::TempDir out;
   RecordingCycleView view;
   test::FakeTimer timer;
-  FakeUploads uploads;
+  test::RecordingUploads uploads;
   int runs = 0;
   bool generationSucceeds = true;
   GenerationCycle cycle{ctx, view, timer, uploads, [this](Context& c, const std::function<void()>& upload) {

@@ -1,5 +1,5 @@
-// Test doubles of the main window's seams: its dialogs, the clipboard, the generation timer and the
-// upload runner.
+// Test doubles of the main window's seams: its dialogs, the clipboard, and the upload runner of the
+// generation cycle it drives.
 #pragma once
 
 #include <functional>
