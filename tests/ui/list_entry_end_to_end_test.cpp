@@ -27,6 +27,7 @@
 #include "support/fakes.hpp"
 #include "support/main_window_fakes.hpp"
 #include "ui/application.hpp"
+#include "ui/demo_window.hpp"
 #include "ui/dialog_driving.hpp"
 #include "ui/list_entry_dialog.hpp"
 #include "ui/main_window.hpp"
@@ -55,13 +56,12 @@ void Select(std::int8_t* flags, int count, std::initializer_list<int> which) {
   for (int i : which) flags[i] = 1;
 }
 
-class list_entry_end_to_end : public ::testing::Test, public test::ContextFixture<> {
+class list_entry_end_to_end : public DemoWindowTest {
  protected:
+  list_entry_end_to_end() : DemoWindowTest(sample::DataSource::Database) {}
+
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(cli::CreateDemo(demo.str(), sample::DataSource::Database, error)) << error;
-    start = StartProgram(ctx, demo.str());
-    ASSERT_TRUE(start.configurationRead && start.actionListRead);
+    DemoWindowTest::SetUp();
     ctx.actions.entries.clear();  // the user starts a list of their own
     ctx.actions.current = 0;
   }
@@ -153,23 +153,12 @@ class list_entry_end_to_end : public ::testing::Test, public test::ContextFixtur
     return list.entries;
   }
 
-  test::TempDir demo;
-  StartState start;
-  test::FakeFileDialogs files;
-  test::RecordingHelpViewer help;
-  test::RecordingClipboard clipboard;
-  test::FakeMainWindowDialogs dialogs;
   DrivenSettingsDialogs settings{ctx, help};
-  WindowUploadJob uploadJob;
-  std::unique_ptr<TForm1> window;  // destroyed before the upload job
 };
 
 TEST_F(list_entry_end_to_end, every_kind_made_with_the_mouse_writes_what_the_core_writes_for_it) {
-  window = std::make_unique<TForm1>(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs},
-                                    uploadJob.job());
-  window->show();
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Show();
+  ASSERT_TRUE(window->isActiveWindow());
   const fs::path output = demo / "ausgabe";
 
   // Kind 0: two targets, two classes, a start number range.

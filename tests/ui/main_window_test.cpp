@@ -32,6 +32,7 @@
 #include "support/ftp_server.hpp"
 #include "support/main_window_fakes.hpp"
 #include "ui/application.hpp"
+#include "ui/demo_window.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/widgets/tool_icons.hpp"
 
@@ -80,24 +81,9 @@ class HeldFtpClient : public platform::FtpClient {
   bool abort_ = false;
 };
 
-class main_window : public ::testing::Test, public test::ContextFixture<> {
+class main_window : public DemoWindowTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(cli::CreateDemo(demo.str(), sample::DataSource::LegacyFiles, error)) << error;
-    start = StartProgram(ctx, demo.str());
-    ASSERT_TRUE(start.configurationRead && start.actionListRead);
-  }
-
-  // The window as the program shows it, active so that its keys work.
-  TForm1& Show() {
-    window =
-        std::make_unique<TForm1>(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs}, job);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return *window;
-  }
+  main_window() : DemoWindowTest(sample::DataSource::LegacyFiles) {}
 
   template <typename T>
   T* Find(const char* name) const {
@@ -118,16 +104,6 @@ class main_window : public ::testing::Test, public test::ContextFixture<> {
   void Press(Qt::Key key) { QTest::keyClick(window.get(), key); }
 
   fs::path Output() const { return demo / "ausgabe"; }
-
-  test::TempDir demo;
-  StartState start;
-  test::FakeFileDialogs files;
-  test::RecordingHelpViewer help;
-  test::RecordingClipboard clipboard;
-  test::FakeMainWindowDialogs dialogs;
-  WindowUploadJob uploadJob;
-  UploadJob& job = uploadJob.job();
-  std::unique_ptr<TForm1> window;  // destroyed before the job
 };
 
 TEST_F(main_window, starts_on_the_demo_with_its_title_list_status_bars_and_named_controls) {
