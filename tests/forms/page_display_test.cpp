@@ -10,26 +10,17 @@
 #include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
 #include "support/http_client.hpp"
+#include "support/main_window_fakes.hpp"
 
 namespace wex::forms {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingBrowser : public platform::BrowserLauncher {
- public:
-  bool OpenPage(const std::string& url) override {
-    pages.push_back(url);
-    return opens;
-  }
-  std::vector<std::string> pages;
-  bool opens = true;
-};
-
 struct PageDisplayTest : ::testing::Test, test::ContextFixture<> {
   test::TempDir out;
   std::unique_ptr<platform::PageServer> server = platform::MakePageServer();
-  RecordingBrowser browser;
+  test::RecordingBrowser browser;
   // Port 0: the system's choice, so that the test never meets a port in use.
   PageDisplay display{ctx, *server, browser, 0, "127.0.0.1"};
 

@@ -1,5 +1,5 @@
-// Test doubles of the main window's seams: its dialogs, the clipboard, and the upload runner of the
-// generation cycle it drives.
+// Test doubles of the main window's seams: its dialogs, the clipboard, the browser of "Anzeige im Browser",
+// and the upload runner of the generation cycle it drives.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "core/cycle/generation_cycle.hpp"
 #include "core/forms/main_window_dialogs.hpp"
+#include "core/platform/browser_launcher.hpp"
 #include "core/platform/clipboard.hpp"
 #include "support/fakes.hpp"
 
@@ -42,6 +43,17 @@ class RecordingClipboard : public platform::Clipboard {
  public:
   void SetText(const std::string& text) override { texts.push_back(text); }
   std::vector<std::string> texts;
+};
+
+// Records the pages it was asked to open; opens them unless the test says it cannot.
+class RecordingBrowser : public platform::BrowserLauncher {
+ public:
+  bool OpenPage(const std::string& url) override {
+    pages.push_back(url);
+    return opens;
+  }
+  std::vector<std::string> pages;
+  bool opens = true;
 };
 
 // Keeps the plans of the uploads it was asked for.

@@ -15,15 +15,6 @@
 namespace wex::ui {
 namespace {
 
-class RecordingBrowser : public platform::BrowserLauncher {
- public:
-  bool OpenPage(const std::string& url) override {
-    pages.push_back(url);
-    return true;
-  }
-  std::vector<std::string> pages;
-};
-
 TEST(browser_menu, shows_the_generated_pages_through_the_page_server) {
   test::TempDir demo;
   test::RecordingUserInterface ui;
@@ -37,7 +28,7 @@ TEST(browser_menu, shows_the_generated_pages_through_the_page_server) {
   test::RecordingClipboard clipboard;
   test::FakeMainWindowDialogs dialogs;
   auto server = platform::MakePageServer();
-  RecordingBrowser browser;
+  test::RecordingBrowser browser;
   forms::PageDisplay display{ctx, *server, browser, 0, "127.0.0.1"};
   WindowUploadJob uploadJob;
   TForm1 window(ctx, start, forms::MainWindowSeams{files, help, clipboard, dialogs, &display},
