@@ -3,13 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "cli/commands.hpp"
 #include "cli/session.hpp"
-#include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
-#include "core/platform/paths.hpp"
 #include "core/print/printout.hpp"
 #include "core/program.hpp"
 #if defined(WEX_QT_PRINT)
@@ -59,12 +56,8 @@ int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream&
          "the PDF printout needs a build with Qt 6.\n";
   return kExitFailed;
 #else
-  const std::filesystem::path path(args[0]);
-  const std::optional<std::string> file = platform::FieldFromPath(path);
-  if (!file) {
-    err << "wexplakard-cli print: " << Cp1252ToUtf8(platform::PathRefusedMessage(path)) << '\n';
-    return kExitFailed;
-  }
+  const std::optional<std::string> file = FieldFromArgument(args[0], false, err);
+  if (!file) return kExitFailed;
 
   Session session(err);
   if (!session.started()) return kExitUsage;

@@ -177,6 +177,15 @@ TEST(print_command, refuses_what_it_cannot_print_and_keeps_an_old_file) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Fehler: Datei WEXCONFG.WID nicht gefunden!"), std::string::npos) << run.err;
   EXPECT_EQ(test::ReadAll(demo.dir / "Aushang.pdf"), "alt");
+
+  // A name that Windows-1252 cannot hold is refused as every command refuses it.
+  run = test::RunCli(demo.dir.path(), {"print", "Łódź.pdf"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(
+      run.err,
+      "wexplakard-cli: Der Pfad ?ód?.pdf enthält Zeichen, die WexPlakard nicht speichern kann! Bitte einen "
+      "anderen Namen wählen.\n");
+  EXPECT_FALSE(std::filesystem::exists(demo.dir.path() / u8"Łódź.pdf"));
 }
 
 #else
