@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "cli/commands.hpp"
+#include "cli/session.hpp"
 #include "cli/stop_signal.hpp"
-#include "cli/terminal_ui.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/platform/cp1252.hpp"
@@ -101,13 +101,10 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
   // Only the settings are read: the end of a long-running server must not write back an action list that
   // the desktop program may have changed in the meantime.
-  const platform::SystemPathText startDirectory = platform::CurrentDirectory();
-  if (!startDirectory.field) {
-    err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(startDirectory.refusal)) << '\n';
-    return kExitUsage;
-  }
+  const std::optional<std::string> startDirectory = StartDirectory(err);
+  if (!startDirectory) return kExitUsage;
   _intdat intdat;
-  SetStartValues(intdat, *startDirectory.field);
+  SetStartValues(intdat, *startDirectory);
   _cnfdat cnf{};
   if (!ReadConfiguration(cnf, intdat.konfigurationsdatei)) ApplyConfigurationDefaults(cnf, intdat);
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
@@ -16,14 +17,17 @@ std::unique_ptr<platform::Clock> MakeClock() {
   return std::make_unique<platform::SystemClock>();
 }
 
+std::optional<std::string> StartDirectory(std::ostream& err) {
+  platform::SystemPathText current = platform::CurrentDirectory();
+  if (!current.field) err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(current.refusal)) << '\n';
+  return std::move(current.field);
+}
+
 Session::Session(std::ostream& err)
     : ui(err), clock(MakeClock()), ctx(std::make_unique<Context>(ui, *clock)) {
-  const platform::SystemPathText startDirectory = platform::CurrentDirectory();
-  if (!startDirectory.field) {
-    err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(startDirectory.refusal)) << '\n';
-    return;
-  }
-  start = StartProgram(*ctx, *startDirectory.field);
+  const std::optional<std::string> startDirectory = StartDirectory(err);
+  if (!startDirectory) return;
+  start = StartProgram(*ctx, *startDirectory);
   started_ = true;
 }
 

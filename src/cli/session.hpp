@@ -17,6 +17,10 @@ namespace wex::cli {
 // The clock of this run: SOURCE_DATE_EPOCH when set, so that outputs are reproducible.
 std::unique_ptr<platform::Clock> MakeClock();
 
+// The program's start directory: the current directory as field text; nothing, with the refusal on err,
+// when Windows-1252 cannot hold it (or the system cannot tell it).
+std::optional<std::string> StartDirectory(std::ostream& err);
+
 // The start sequence in the current directory when made, the end sequence when destroyed. A current
 // directory that Windows-1252 cannot hold is refused on err: then nothing starts, nothing is written, and
 // the command ends with kExitUsage.

@@ -2,20 +2,17 @@
 #include "cli/settings_command.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "cli/commands.hpp"
 #include "cli/session.hpp"
-#include "cli/terminal_ui.hpp"
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/forms/settings_form.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
-#include "core/platform/paths.hpp"
 
 namespace wex::cli {
 namespace {
@@ -201,13 +198,10 @@ void Apply(const Assignment& a, forms::SettingsControls& controls) {
 
 // The start values of the current directory; nothing, after saying why, when it cannot be a field.
 std::optional<_intdat> StartValues(std::ostream& err) {
-  const platform::SystemPathText startDirectory = platform::CurrentDirectory();
-  if (!startDirectory.field) {
-    err << "wexplakard-cli settings: " << Cp1252ToUtf8(OneLine(startDirectory.refusal)) << '\n';
-    return std::nullopt;
-  }
+  const std::optional<std::string> startDirectory = StartDirectory(err);
+  if (!startDirectory) return std::nullopt;
   _intdat intdat;
-  SetStartValues(intdat, *startDirectory.field);
+  SetStartValues(intdat, *startDirectory);
   return intdat;
 }
 

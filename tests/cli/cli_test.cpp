@@ -128,7 +128,7 @@ TEST(cli, paths_that_windows_1252_cannot_hold_are_refused_and_nothing_is_written
 
   const fs::path foreign = dir.path() / u8"Łódź";
   fs::create_directory(foreign);
-  for (const char* command : {"generate", "watch"}) {
+  for (const char* command : {"generate", "watch", "serve"}) {
     const auto r = test::RunCli(foreign, {command});
     EXPECT_EQ(r.status, 2) << command;
     EXPECT_EQ(r.err, "wexplakard-cli: Der Pfad " + dir.str() + "/?ód? " + refusal + "\n") << command;
