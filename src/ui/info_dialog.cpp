@@ -5,11 +5,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/forms/info_form.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/widgets/form_widgets.hpp"
 
 namespace wex::ui {
 
@@ -57,17 +57,13 @@ QPixmap InfoPicture(qreal devicePixelRatio) {
 }
 
 TWexGhostInfoDlg::TWexGhostInfoDlg(platform::HelpViewer& help, QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("TWexGhostInfoDlg"));
-  setWindowTitle(QString::fromLatin1(forms::kInfoCaption));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  DecorateDialog(this, QStringLiteral("TWexGhostInfoDlg"), QString::fromLatin1(forms::kInfoCaption));
 
-  auto* picture = new QLabel;
-  picture->setObjectName(QStringLiteral("Image1"));
+  auto* picture = MakeLabel(QStringLiteral("Image1"), QString());
   picture->setFixedSize(300, 113);
   picture->setPixmap(InfoPicture(devicePixelRatioF()));
 
-  auto* version = new QLabel(QString::fromLatin1(forms::kInfoVersion));
-  version->setObjectName(QStringLiteral("Label1"));
+  auto* version = MakeLabel(QStringLiteral("Label1"), QString::fromLatin1(forms::kInfoVersion));
   version->setAlignment(Qt::AlignCenter);
   QFont bold = version->font();
   bold.setBold(true);
@@ -78,19 +74,16 @@ TWexGhostInfoDlg::TWexGhostInfoDlg(platform::HelpViewer& help, QWidget* parent) 
   QString contact = ToQt(forms::InfoContactText()).toHtmlEscaped();
   contact.replace(web, QStringLiteral("<a href=\"%1\">%1</a>").arg(web));
   contact.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  auto* maker = new QLabel(contact);
-  maker->setObjectName(QStringLiteral("Label2"));
+  auto* maker = MakeLabel(QStringLiteral("Label2"), contact);
   maker->setTextFormat(Qt::RichText);
   maker->setAlignment(Qt::AlignCenter);
   maker->setWordWrap(true);
   maker->setOpenExternalLinks(true);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"));
-  ok->setObjectName(QStringLiteral("Button1"));
+  auto* ok = MakeButton(QStringLiteral("Button1"), QStringLiteral("OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-          [&help] { help.ShowTopic("WexPlakardInhalt.html"); });
+  BindHelpKey(this, [&help] { help.ShowTopic("WexPlakardInhalt.html"); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(10);

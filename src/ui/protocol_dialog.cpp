@@ -5,22 +5,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/forms/protocol_form.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/widgets/form_widgets.hpp"
 
 namespace wex::ui {
 
 TWexGProtokollDlg::TWexGProtokollDlg(const Context& ctx, const platform::SystemInfo& system,
                                      platform::HelpViewer& help, QWidget* parent)
     : QDialog(parent), ctx_(ctx), system_(system) {
-  setObjectName(QStringLiteral("TWexGProtokollDlg"));
-  setWindowTitle(QStringLiteral("Protokoll"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  DecorateDialog(this, QStringLiteral("TWexGProtokollDlg"), QStringLiteral("Protokoll"));
 
   auto* panel = new QFrame;
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -42,16 +40,12 @@ TWexGProtokollDlg::TWexGProtokollDlg(const Context& ctx, const platform::SystemI
   panelLayout->setContentsMargins(2, 2, 2, 2);
   panelLayout->addWidget(list_);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"));
-  ok->setObjectName(QStringLiteral("Button1"));
+  auto* ok = MakeButton(QStringLiteral("Button1"), QStringLiteral("&OK"));
   ok->setDefault(true);
-  auto* refresh = new QPushButton(QStringLiteral("Aktualisieren"));
-  refresh->setObjectName(QStringLiteral("Button2"));
-  refresh->setAutoDefault(false);
+  auto* refresh = MakeButton(QStringLiteral("Button2"), QStringLiteral("Aktualisieren"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(refresh, &QPushButton::clicked, this, &TWexGProtokollDlg::Rebuild);
-  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-          [&help] { help.ShowTopic("WexPlakardInhalt.html"); });
+  BindHelpKey(this, [&help] { help.ShowTopic("WexPlakardInhalt.html"); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

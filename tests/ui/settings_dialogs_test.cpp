@@ -194,6 +194,8 @@ TEST(protocol_dialog, shows_every_row_and_aktualisieren_shows_the_runs_since) {
   Find<QPushButton>(dialog, "Button2")->click();
   ASSERT_EQ(list->topLevelItemCount(), 12);
   EXPECT_EQ(row(11), QStringLiteral("seit Programmstart:|2"));
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(help.topics, std::vector<std::string>{"WexPlakardInhalt.html"});
 }
 
 TEST(info_dialog, shows_the_picture_the_version_and_the_makers_address) {
@@ -206,6 +208,8 @@ TEST(info_dialog, shows_the_picture_the_version_and_the_makers_address) {
   EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), QSize(300, 113));
   EXPECT_EQ(Find<QLabel>(dialog, "Label1")->text(), QStringLiteral("WexPlakard.exe, Version 03/17"));
   EXPECT_TRUE(Find<QLabel>(dialog, "Label2")->text().contains(QStringLiteral("http://www.groebenfalter.de")));
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(help.topics, std::vector<std::string>{"WexPlakardInhalt.html"});
 }
 
 }  // namespace
