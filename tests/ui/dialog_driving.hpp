@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
@@ -52,6 +53,12 @@ inline void Type(QWidget* edit, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
     QApplication::sendEvent(edit, &press);
   }
+}
+
+// Empties the edit, then types the text.
+inline void Retype(QLineEdit* edit, const QString& text) {
+  edit->clear();
+  Type(edit, text);
 }
 
 // F1 in a control: the control leaves it to its dialog.

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "core/platform/cp1252.hpp"
 #include "support/context_fixture.hpp"
 #include "support/fakes.hpp"
+#include "ui/dialog_driving.hpp"
 #include "ui/info_dialog.hpp"
 #include "ui/protocol_dialog.hpp"
 #include "ui/settings_dialog.hpp"
@@ -26,22 +26,6 @@ namespace wex::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename T>
-T* Find(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(QString::fromLatin1(name));
-  if (!child) ADD_FAILURE() << "no " << name;
-  return child;
-}
-
-// Types the text one character at a time, as a keyboard delivers it (any character, not only ASCII keys).
-void Retype(QLineEdit* edit, const QString& text) {
-  edit->clear();
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit, &press);
-  }
-}
 
 struct SettingsDialogTest : ::testing::Test, test::ContextFixture<> {
   StartState start;
@@ -68,23 +52,23 @@ struct SettingsDialogTest : ::testing::Test, test::ContextFixture<> {
 TEST_F(SettingsDialogTest, ok_writes_the_normalised_values_to_the_configuration_and_the_action_list) {
   TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
-  auto* minutes = Find<QLineEdit>(dialog, "EditMinuten");
+  auto* minutes = Child<QLineEdit>(dialog, "EditMinuten");
   EXPECT_EQ(minutes->text(), QStringLiteral("5"));
   Retype(minutes, QStringLiteral("0x"));  // only digits pass
   EXPECT_EQ(minutes->text(), QStringLiteral("0"));
-  Retype(Find<QLineEdit>(dialog, "Edit5"), QStringLiteral("abc"));
-  Retype(Find<QLineEdit>(dialog, "Edit2"), QStringLiteral("E:\\web"));
-  Retype(Find<QLineEdit>(dialog, "Edit6"), QStringLiteral("ab"));
-  Retype(Find<QLineEdit>(dialog, "EditUploadBenutzername"), QStringLiteral("verein"));
-  Retype(Find<QLineEdit>(dialog, "EditUploadServername"), QStringLiteral("ftp.verein.de/ergebnisse"));
-  Retype(Find<QLineEdit>(dialog, "EditUploadServerpfad"), QStringLiteral("//a/b//"));
-  auto* upload = Find<QCheckBox>(dialog, "CheckBox4");
-  auto* css = Find<QCheckBox>(dialog, "CheckBox6");
+  Retype(Child<QLineEdit>(dialog, "Edit5"), QStringLiteral("abc"));
+  Retype(Child<QLineEdit>(dialog, "Edit2"), QStringLiteral("E:\\web"));
+  Retype(Child<QLineEdit>(dialog, "Edit6"), QStringLiteral("ab"));
+  Retype(Child<QLineEdit>(dialog, "EditUploadBenutzername"), QStringLiteral("verein"));
+  Retype(Child<QLineEdit>(dialog, "EditUploadServername"), QStringLiteral("ftp.verein.de/ergebnisse"));
+  Retype(Child<QLineEdit>(dialog, "EditUploadServerpfad"), QStringLiteral("//a/b//"));
+  auto* upload = Child<QCheckBox>(dialog, "CheckBox4");
+  auto* css = Child<QCheckBox>(dialog, "CheckBox6");
   EXPECT_TRUE(css->isHidden());
   upload->click();
   EXPECT_FALSE(css->isHidden());
 
-  Find<QPushButton>(dialog, "ButtonOk")->click();
+  Child<QPushButton>(dialog, "ButtonOk")->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
   const _cnfdat stored = StoredConfiguration();
@@ -105,15 +89,15 @@ TEST_F(SettingsDialogTest, ok_writes_the_normalised_values_to_the_configuration_
 TEST_F(SettingsDialogTest, edits_take_only_what_their_field_holds) {
   TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
-  auto* password = Find<QLineEdit>(dialog, "EditUploadPw");
+  auto* password = Child<QLineEdit>(dialog, "EditUploadPw");
   Retype(password, QString(25, QLatin1Char('p')));
   EXPECT_EQ(password->text().size(), 20);
-  auto* title = Find<QLineEdit>(dialog, "Edit6");
+  auto* title = Child<QLineEdit>(dialog, "Edit6");
   Retype(title, QString::fromUtf8("Łódź Schützen"));
   EXPECT_EQ(title->text(), QString::fromUtf8("ód Schützen"));
-  auto* change = Find<QLineEdit>(dialog, "EditWechselzeit");
+  auto* change = Child<QLineEdit>(dialog, "EditWechselzeit");
   EXPECT_FALSE(change->isEnabled());
-  Find<QCheckBox>(dialog, "CheckBoxAutoSeitenwechsel")->click();
+  Child<QCheckBox>(dialog, "CheckBoxAutoSeitenwechsel")->click();
   EXPECT_TRUE(change->isEnabled());
   Retype(change, QStringLiteral("1234"));
   EXPECT_EQ(change->text(), QStringLiteral("123"));
@@ -123,14 +107,14 @@ TEST_F(SettingsDialogTest, cancel_keeps_the_change_time_left_and_writes_nothing)
   TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
-  Find<QCheckBox>(dialog, "CheckBoxAutoSeitenwechsel")->click();
-  Find<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(1);
-  auto* change = Find<QLineEdit>(dialog, "EditWechselzeit");
+  Child<QCheckBox>(dialog, "CheckBoxAutoSeitenwechsel")->click();
+  Child<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(1);
+  auto* change = Child<QLineEdit>(dialog, "EditWechselzeit");
   change->setFocus();
   Retype(change, QStringLiteral("25"));
-  Retype(Find<QLineEdit>(dialog, "Edit6"), QStringLiteral("verworfen"));
+  Retype(Child<QLineEdit>(dialog, "Edit6"), QStringLiteral("verworfen"));
   // Clicking "Abbrechen" takes the focus from the edit first: the edit is left and stores its value.
-  QTest::mouseClick(Find<QPushButton>(dialog, "ButtonAbbruch"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(dialog, "ButtonAbbruch"), Qt::LeftButton);
   EXPECT_EQ(change->text(), QStringLiteral("10"));
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(ctx.cnf.wechselzeit, 10);
@@ -139,11 +123,11 @@ TEST_F(SettingsDialogTest, cancel_keeps_the_change_time_left_and_writes_nothing)
   EXPECT_FALSE(fs::exists(ctx.intdat.konfigurationsdatei));
 
   // The next show loads afresh but keeps the tab and the dialog's own box.
-  auto* move = Find<QCheckBox>(dialog, "CheckBox3");
+  auto* move = Child<QCheckBox>(dialog, "CheckBox3");
   move->click();
   dialog.show();
-  EXPECT_EQ(Find<QLineEdit>(dialog, "Edit6")->text(), QStringLiteral("Plakard 1"));
-  EXPECT_EQ(Find<QTabWidget>(dialog, "PageControl1")->currentIndex(), 1);
+  EXPECT_EQ(Child<QLineEdit>(dialog, "Edit6")->text(), QStringLiteral("Plakard 1"));
+  EXPECT_EQ(Child<QTabWidget>(dialog, "PageControl1")->currentIndex(), 1);
   EXPECT_FALSE(move->isChecked());
 }
 
@@ -151,18 +135,18 @@ TEST_F(SettingsDialogTest, f1_and_the_help_button_show_the_topic_of_the_tab_and_
   TWexGEinstellungenDlg dialog(ctx, start, dialogs, help);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
-  auto* tabs = Find<QTabWidget>(dialog, "PageControl1");
+  auto* tabs = Child<QTabWidget>(dialog, "PageControl1");
   tabs->setCurrentIndex(3);
   QTest::keyClick(&dialog, Qt::Key_F1);
   tabs->setCurrentIndex(0);
-  Find<QPushButton>(dialog, "ButtonHilfe")->click();
+  Child<QPushButton>(dialog, "ButtonHilfe")->click();
   EXPECT_EQ(help.topics, (std::vector<std::string>{"WexPlakardEinstellungenUpload.html",
                                                    "WexPlakardEinstellungenPfadeTimer.html"}));
 
   dialogs.folderAnswers = {std::string("C:\\")};
-  Find<QPushButton>(dialog, "Button2")->click();
-  EXPECT_EQ(Find<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("C:"));
-  Find<QPushButton>(dialog, "Button5")->click();
+  Child<QPushButton>(dialog, "Button2")->click();
+  EXPECT_EQ(Child<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("C:"));
+  Child<QPushButton>(dialog, "Button5")->click();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "Fehler");
 }
@@ -179,7 +163,7 @@ TEST(protocol_dialog, shows_every_row_and_aktualisieren_shows_the_runs_since) {
 
   TWexGProtokollDlg dialog(ctx, system, help);
   dialog.show();
-  auto* list = Find<QTreeWidget>(dialog, "ListView1");
+  auto* list = Child<QTreeWidget>(dialog, "ListView1");
   ASSERT_EQ(list->topLevelItemCount(), 12);
   const auto row = [list](int i) {
     return list->topLevelItem(i)->text(0) + QLatin1Char('|') + list->topLevelItem(i)->text(1);
@@ -191,7 +175,7 @@ TEST(protocol_dialog, shows_every_row_and_aktualisieren_shows_the_runs_since) {
   EXPECT_EQ(row(11), QStringLiteral("seit Programmstart:|0"));
 
   ctx.intdat.generierungszaehler = 3;
-  Find<QPushButton>(dialog, "Button2")->click();
+  Child<QPushButton>(dialog, "Button2")->click();
   ASSERT_EQ(list->topLevelItemCount(), 12);
   EXPECT_EQ(row(11), QStringLiteral("seit Programmstart:|2"));
   QTest::keyClick(&dialog, Qt::Key_F1);
@@ -203,11 +187,12 @@ TEST(info_dialog, shows_the_picture_the_version_and_the_makers_address) {
   TWexGhostInfoDlg dialog(help);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Info WexPlakard.exe"));
-  auto* picture = Find<QLabel>(dialog, "Image1");
+  auto* picture = Child<QLabel>(dialog, "Image1");
   EXPECT_EQ(picture->size(), QSize(300, 113));
   EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), QSize(300, 113));
-  EXPECT_EQ(Find<QLabel>(dialog, "Label1")->text(), QStringLiteral("WexPlakard.exe, Version 03/17"));
-  EXPECT_TRUE(Find<QLabel>(dialog, "Label2")->text().contains(QStringLiteral("http://www.groebenfalter.de")));
+  EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("WexPlakard.exe, Version 03/17"));
+  EXPECT_TRUE(
+      Child<QLabel>(dialog, "Label2")->text().contains(QStringLiteral("http://www.groebenfalter.de")));
   QTest::keyClick(&dialog, Qt::Key_F1);
   EXPECT_EQ(help.topics, std::vector<std::string>{"WexPlakardInhalt.html"});
 }
