@@ -77,6 +77,17 @@ constexpr int kNotAvailable = EADDRNOTAVAIL;
 constexpr int kDenied = EACCES;
 #endif
 
+// The address options of the server's socket and of its probe. The library's default, SO_REUSEPORT, would
+// let a second server share a port in use without a word.
+void SetAddressOptions(ProbeSocket s) {
+  int yes = 1;
+#if defined(_WIN32)
+  setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
+#else
+  setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#endif
+}
+
 // Binding the same address once more, with the same options, tells why the server's bind failed.
 std::string BindFailureMessage(const std::string& host, int port) {
   const std::string prefix = "Der Webserver kann nicht starten: ";
@@ -91,12 +102,7 @@ std::string BindFailureMessage(const std::string& host, int port) {
   int error = 0;
   const ProbeSocket probe = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
   if (probe != kNoSocket) {
-    int yes = 1;
-#if defined(_WIN32)
-    setsockopt(probe, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
-#else
-    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-#endif
+    SetAddressOptions(probe);
     if (bind(probe, found->ai_addr, static_cast<socklen_t>(found->ai_addrlen)) != 0)
       error = LastSocketError();
     CloseProbe(probe);
@@ -127,15 +133,7 @@ class HttplibPageServer final : public PageServer {
     }
     ChangeFolder(settings.folder, settings.indexPage);
     auto server = std::make_unique<httplib::Server>();
-    // The library's default, SO_REUSEPORT, would let a second server share a port in use without a word.
-    server->set_socket_options([](socket_t s) {
-      int yes = 1;
-#if defined(_WIN32)
-      setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
-#else
-      setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-#endif
-    });
+    server->set_socket_options(SetAddressOptions);
     // One request per connection: a screen asks every few seconds, and nothing is left waiting at Stop.
     server->set_keep_alive_max_count(1);
     server->set_keep_alive_timeout(2);
