@@ -74,17 +74,6 @@ constexpr const char* kDemoHelp =
     "\n"
     "and open DIR/ausgabe/WexIndex.html in a browser (or 'wexplakard-cli serve' for the screens).\n";
 
-bool WantsHelp(const std::vector<std::string>& args) {
-  for (const auto& a : args)
-    if (a == "--help" || a == "-h") return true;
-  return false;
-}
-
-int Usage(std::ostream& err, const char* help) {
-  err << help;
-  return kExitUsage;
-}
-
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (WantsHelp(args)) {
     out << kGenerateHelp;
@@ -169,6 +158,17 @@ int Demo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 }
 
 }  // namespace
+
+bool WantsHelp(const std::vector<std::string>& args) {
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
+int Usage(std::ostream& err, const char* help) {
+  err << help;
+  return kExitUsage;
+}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Usage(err, kUsage);

@@ -37,19 +37,14 @@ bool IsPdfName(const std::string& file) {
 }  // namespace
 
 int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  for (const auto& a : args) {
-    if (a == "--help" || a == "-h") {
-      out << kPrintHelp;
-      return kExitOk;
-    }
+  if (WantsHelp(args)) {
+    out << kPrintHelp;
+    return kExitOk;
   }
-  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-    err << kPrintHelp;
-    return kExitUsage;
-  }
+  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return Usage(err, kPrintHelp);
   if (!IsPdfName(args[0])) {
-    err << "wexplakard-cli print: the file name must end in .pdf\n" << kPrintHelp;
-    return kExitUsage;
+    err << "wexplakard-cli print: the file name must end in .pdf\n";
+    return Usage(err, kPrintHelp);
   }
 #if !defined(WEX_QT_PRINT)
   err << "wexplakard-cli print: this build cannot print. It was built without Qt (WEX_BUILD_GUI=OFF);\n"

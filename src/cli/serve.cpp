@@ -87,16 +87,15 @@ void PrintRefusals(platform::PageServer& server, std::ostream& err) {
 }
 
 int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) {
+    out << kServeHelp;
+    return kExitOk;
+  }
   ServeOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      out << kServeHelp;
-      return kExitOk;
-    }
     const OptionTaken taken = TakeServeOption(args, i, options, "serve", err);
     if (taken == OptionTaken::Yes) continue;
-    if (taken == OptionTaken::No) err << kServeHelp;
-    return kExitUsage;
+    return taken == OptionTaken::No ? Usage(err, kServeHelp) : kExitUsage;
   }
 
   // Only the settings are read: the end of a long-running server must not write back an action list that

@@ -224,13 +224,13 @@ int PrintSettings(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int SettingsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) {
+    out << kSettingsHelp;
+    return kExitOk;
+  }
   bool moveLists = true;
   std::vector<Assignment> assignments;
   for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      out << kSettingsHelp;
-      return kExitOk;
-    }
     if (arg == "--keep-list-paths") {
       moveLists = false;
       continue;
@@ -244,10 +244,7 @@ int SettingsCommand(const std::vector<std::string>& args, std::ostream& out, std
     assignments.push_back(std::move(*a));
   }
   if (assignments.empty()) {
-    if (!args.empty()) {
-      err << kSettingsHelp;
-      return kExitUsage;
-    }
+    if (!args.empty()) return Usage(err, kSettingsHelp);
     return PrintSettings(out, err);
   }
 

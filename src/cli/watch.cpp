@@ -68,14 +68,14 @@ class TerminalCycleView : public GenerationCycleView {
 }  // namespace
 
 int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) {
+    out << kWatchHelp;
+    return kExitOk;
+  }
   int intervalSeconds = 0;
   ServeOptions serveOptions;
   bool serveOptionGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      out << kWatchHelp;
-      return kExitOk;
-    }
     if (args[i] == "--serve") {
       serveOptions.serve = true;
       continue;
@@ -97,8 +97,7 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       ++i;
       continue;
     }
-    err << kWatchHelp;
-    return kExitUsage;
+    return Usage(err, kWatchHelp);
   }
   if (serveOptionGiven && !serveOptions.serve) {
     err << "wexplakard-cli watch: --port and --bind go with --serve\n";
