@@ -2,7 +2,7 @@
 #include "cli/serve.hpp"
 
 #include <chrono>
-#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "cli/commands.hpp"
@@ -10,6 +10,7 @@
 #include "cli/stop_signal.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/competition/fixed_text.hpp"
+#include "core/forms/number_text.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
 
@@ -49,13 +50,12 @@ OptionTaken TakeServeOption(const std::vector<std::string>& args, std::size_t& i
     options.bindAddress = value;
     return OptionTaken::Yes;
   }
-  char* end = nullptr;
-  const long port = std::strtol(value.c_str(), &end, 10);
-  if (end == value.c_str() || *end != '\0' || port < 0 || port > 65535) {
+  const std::optional<long long> port = forms::NumberFromText(value);
+  if (!port || *port < 0 || *port > 65535) {
     err << "wexplakard-cli " << command << ": --port takes a port number from 0 to 65535\n";
     return OptionTaken::Wrong;
   }
-  options.port = static_cast<int>(port);
+  options.port = static_cast<int>(*port);
   return OptionTaken::Yes;
 }
 

@@ -2,8 +2,8 @@
 #include "cli/watch.hpp"
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "cli/commands.hpp"
@@ -11,6 +11,7 @@
 #include "cli/session.hpp"
 #include "cli/stop_signal.hpp"
 #include "core/cycle/generation_cycle.hpp"
+#include "core/forms/number_text.hpp"
 #include "core/platform/cp1252.hpp"
 
 namespace wex::cli {
@@ -87,13 +88,12 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       continue;
     }
     if (args[i] == "--interval" && i + 1 < args.size()) {
-      char* end = nullptr;
-      const long value = std::strtol(args[i + 1].c_str(), &end, 10);
-      if (end == args[i + 1].c_str() || *end != '\0' || value < 1 || value > 86400) {
+      const std::optional<long long> seconds = forms::NumberFromText(args[i + 1]);
+      if (!seconds || *seconds < 1 || *seconds > 86400) {
         err << "wexplakard-cli watch: --interval takes a number of seconds from 1 to 86400\n";
         return kExitUsage;
       }
-      intervalSeconds = static_cast<int>(value);
+      intervalSeconds = static_cast<int>(*seconds);
       ++i;
       continue;
     }
