@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -59,30 +58,16 @@ class AdditionalFieldBox : public QGroupBox {
   QComboBox* combo() const { return combo_; }
 
   void Read(forms::AdditionalFieldControls& shown) const {
-    shown.comboBox1.clear();
-    for (int i = 0; i < combo_->count(); ++i) shown.comboBox1.push_back(FromQt(combo_->itemText(i)));
+    shown.comboBox1 = ComboRows(combo_);
     shown.comboBox1Index = combo_->currentIndex();
     shown.enabled = combo_->isEnabled();
     shown.radioButton = buttons_->checkedId();
   }
 
   void Show(const forms::AdditionalFieldControls& shown) {
-    const QSignalBlocker block(combo_);
-    QStringList names;
-    for (const auto& n : shown.comboBox1) names << ToQt(n);
-    if (combo_->count() != names.size()) {
-      combo_->clear();
-      combo_->addItems(names);
-    }
-    combo_->setCurrentIndex(shown.comboBox1Index);
+    ShowComboRows(combo_, shown.comboBox1, shown.comboBox1Index);
     combo_->setEnabled(shown.enabled);
-    if (QAbstractButton* b = buttons_->button(shown.radioButton)) {
-      b->setChecked(true);
-    } else {
-      buttons_->setExclusive(false);
-      for (QAbstractButton* each : buttons_->buttons()) each->setChecked(false);
-      buttons_->setExclusive(true);
-    }
+    CheckButton(buttons_, shown.radioButton);
     for (QAbstractButton* each : buttons_->buttons()) each->setEnabled(shown.enabled);
   }
 

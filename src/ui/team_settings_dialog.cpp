@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ui/platform/qt_text.hpp"
@@ -130,11 +129,10 @@ forms::TeamSettingsControls TWexGEinstListMwDlg::Read() const {
   forms::TeamSettingsControls shown;
   shown.maskEdit1 = FromQt(maskEdit1_->text());
   shown.radioGroup3 = radioGroup3_->itemIndex();
-  for (int i = 0; i < comboBoxMschnamen_->count(); ++i)
-    shown.comboBoxMschnamen.push_back(FromQt(comboBoxMschnamen_->itemText(i)));
+  shown.comboBoxMschnamen = ComboRows(comboBoxMschnamen_);
   shown.comboBoxMschnamenIndex = comboBoxMschnamen_->currentIndex();
   shown.hostHandling = hostHandling_->checkedId();
-  for (int i = 0; i < comboBox1_->count(); ++i) shown.comboBox1.push_back(FromQt(comboBox1_->itemText(i)));
+  shown.comboBox1 = ComboRows(comboBox1_);
   shown.comboBox1Index = comboBox1_->currentIndex();
   shown.additionalFieldsEnabled = comboBox1_->isEnabled();
   shown.limitActive = radioButton5_->isChecked();
@@ -147,23 +145,9 @@ forms::TeamSettingsControls TWexGEinstListMwDlg::Read() const {
 void TWexGEinstListMwDlg::Show(const forms::TeamSettingsControls& shown) {
   ShowText(maskEdit1_, shown.maskEdit1);
   radioGroup3_->setItemIndex(shown.radioGroup3);
-  {
-    const QSignalBlocker block(comboBoxMschnamen_);
-    if (comboBoxMschnamen_->count() != static_cast<int>(shown.comboBoxMschnamen.size())) {
-      comboBoxMschnamen_->clear();
-      for (const auto& name : shown.comboBoxMschnamen) comboBoxMschnamen_->addItem(ToQt(name));
-    }
-    comboBoxMschnamen_->setCurrentIndex(shown.comboBoxMschnamenIndex);
-  }
-  if (QAbstractButton* b = hostHandling_->button(shown.hostHandling)) b->setChecked(true);
-  {
-    const QSignalBlocker block(comboBox1_);
-    if (comboBox1_->count() != static_cast<int>(shown.comboBox1.size())) {
-      comboBox1_->clear();
-      for (const auto& name : shown.comboBox1) comboBox1_->addItem(ToQt(name));
-    }
-    comboBox1_->setCurrentIndex(shown.comboBox1Index);
-  }
+  ShowComboRows(comboBoxMschnamen_, shown.comboBoxMschnamen, shown.comboBoxMschnamenIndex);
+  CheckButton(hostHandling_, shown.hostHandling);
+  ShowComboRows(comboBox1_, shown.comboBox1, shown.comboBox1Index);
   for (QWidget* w : {static_cast<QWidget*>(comboBox1_), static_cast<QWidget*>(radioButton4_),
                      static_cast<QWidget*>(radioButton5_), static_cast<QWidget*>(maskEdit4_)})
     w->setEnabled(shown.additionalFieldsEnabled);

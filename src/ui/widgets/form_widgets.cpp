@@ -1,7 +1,9 @@
 // Small pieces the dialogs are built from.
 #include "ui/widgets/form_widgets.hpp"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "ui/platform/qt_text.hpp"
 
@@ -118,6 +121,32 @@ void BindHelpKey(QWidget* dialog, std::function<void()> showHelp) {
 void ShowText(QLineEdit* edit, std::string_view cp1252) {
   const QString text = ToQt(cp1252);
   if (edit->text() != text) edit->setText(text);
+}
+
+std::vector<std::string> ComboRows(const QComboBox* combo) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < combo->count(); ++i) rows.push_back(FromQt(combo->itemText(i)));
+  return rows;
+}
+
+void ShowComboRows(QComboBox* combo, const std::vector<std::string>& rows, int selected) {
+  const QSignalBlocker block(combo);
+  if (combo->count() != static_cast<int>(rows.size())) {
+    combo->clear();
+    for (const std::string& row : rows) combo->addItem(ToQt(row));
+  }
+  combo->setCurrentIndex(selected);
+}
+
+void CheckButton(QButtonGroup* group, int id) {
+  if (QAbstractButton* b = group->button(id)) {
+    b->setChecked(true);
+    return;
+  }
+  // An exclusive group never unchecks its last button by itself.
+  group->setExclusive(false);
+  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+  group->setExclusive(true);
 }
 
 }  // namespace wex::ui

@@ -5,10 +5,14 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QBoxLayout;
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -45,5 +49,15 @@ void BindHelpKey(QWidget* dialog, std::function<void()> showHelp);
 
 // Shows a Windows-1252 text in the edit; an edit that already shows it keeps its cursor and selection.
 void ShowText(QLineEdit* edit, std::string_view cp1252);
+
+// The rows of a combo box as Windows-1252 texts.
+std::vector<std::string> ComboRows(const QComboBox* combo);
+
+// Shows the rows (the combo box is filled once, its rows do not change while the dialog is open) and
+// selects the row (-1 none), without a change signal.
+void ShowComboRows(QComboBox* combo, const std::vector<std::string>& rows, int selected);
+
+// Checks the button of the id; an id without a button leaves none checked.
+void CheckButton(QButtonGroup* group, int id);
 
 }  // namespace wex::ui

@@ -3,6 +3,8 @@
 
 #include <QStyle>
 
+#include "ui/widgets/form_widgets.hpp"
+
 namespace wex::ui {
 
 RadioGroupBox::RadioGroupBox(const QString& objectName, const QString& caption, const QStringList& items,
@@ -26,16 +28,7 @@ RadioGroupBox::RadioGroupBox(const QString& objectName, const QString& caption, 
   connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroupBox::itemClicked);
 }
 
-void RadioGroupBox::setItemIndex(int index) {
-  if (QAbstractButton* b = buttons_->button(index)) {
-    b->setChecked(true);
-    return;
-  }
-  // An exclusive group never unchecks its last button by itself.
-  buttons_->setExclusive(false);
-  for (QAbstractButton* b : buttons_->buttons()) b->setChecked(false);
-  buttons_->setExclusive(true);
-}
+void RadioGroupBox::setItemIndex(int index) { CheckButton(buttons_, index); }
 
 QRadioButton* RadioGroupBox::button(int index) const {
   return qobject_cast<QRadioButton*>(buttons_->button(index));
