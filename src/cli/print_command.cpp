@@ -57,13 +57,9 @@ int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   Session session(err);
   if (!session.started()) return kExitUsage;
   Context& ctx = *session.ctx;
-  if (CountMarkedEntries(ctx.actions) == 0) {
-    ctx.ui.ShowMessage(kNothingToPrintMessage, "Meldung", platform::MessageIcon::Information,
-                       platform::MessageButtons::Ok);
-    return kExitFailed;
-  }
-  // The job is named after the competition, as the print dialog names it; printing loads it afresh.
-  if (!LoadCompetition(ctx)) return kExitFailed;
+  if (!AnyEntryToPrint(ctx)) return kExitFailed;
+  // The job is named after the competition read at the start, as the print dialog names it; printing
+  // loads the competition afresh.
   const std::string title = PrintJobTitle(ctx.competition.config);
 
   bool printed = false;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/competition/fixed_text.hpp"
-#include "core/competition/load.hpp"
 #include "core/competition/lookup.hpp"
 #include "core/format.hpp"
 #include "core/output/frame.hpp"
 #include "core/platform/cp1252.hpp"
+#include "core/program.hpp"
 #include "core/ranking/individual_alternating.hpp"
 #include "core/ranking/individual_dsb.hpp"
 #include "core/ranking/individual_standard.hpp"
@@ -20,11 +20,9 @@
 #include "core/ranking/unsorted.hpp"
 
 namespace wex {
-
-const char* const kNothingToPrintMessage = "kein Listeneintrag markiert \nes gibt nichts zu drucken!";
-
 namespace {
 
+constexpr const char* kNothingToPrintMessage = "kein Listeneintrag markiert \nes gibt nichts zu drucken!";
 constexpr const char* kNoTeam = "- keine Mannschaft -";
 constexpr const char* kProgramLine =
     "ein Ausdruck von WexPlakard.exe, einer Software für den Schießsport von Gröbenfalter"_w;
@@ -584,8 +582,11 @@ void PrintTeamBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
 
 }  // namespace
 
-int CountMarkedEntries(const ActionList& actions) {
-  return static_cast<int>(std::count_if(actions.entries.begin(), actions.entries.end(), IsMarked));
+bool AnyEntryToPrint(Context& ctx) {
+  if (std::any_of(ctx.actions.entries.begin(), ctx.actions.entries.end(), IsMarked)) return true;
+  ctx.ui.ShowMessage(kNothingToPrintMessage, "Meldung", platform::MessageIcon::Information,
+                     platform::MessageButtons::Ok);
+  return false;
 }
 
 std::string PrintJobTitle(const _wettbewerbskonfig& config) {
@@ -593,18 +594,13 @@ std::string PrintJobTitle(const _wettbewerbskonfig& config) {
 }
 
 bool PrintMarkedEntries(Context& ctx, forms::MainWindowDialogs& dialogs) {
-  if (CountMarkedEntries(ctx.actions) == 0) {
-    ctx.ui.ShowMessage(kNothingToPrintMessage, "Meldung", platform::MessageIcon::Information,
-                       platform::MessageButtons::Ok);
-    return false;
-  }
+  if (!AnyEntryToPrint(ctx)) return false;
   return dialogs.PrintMarkedEntries(PrintJobTitle(ctx.competition.config));
 }
 
 bool PrintEntries(Context& ctx, platform::PrinterCanvas& canvas, const std::string& jobTitle) {
   canvas.BeginDocument(jobTitle);
-  const bool loaded = LoadCompetitionData(ctx.competition, ctx.ui, std::string(FieldText(ctx.cnf.datenpfad)),
-                                          ctx.cnf.vorname_vor_nachname != 0, ctx.waits);
+  const bool loaded = LoadCompetition(ctx);
   if (loaded) PrintLoadedEntries(ctx, canvas);
   canvas.EndDocument();
   return loaded;

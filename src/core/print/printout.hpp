@@ -12,11 +12,9 @@
 
 namespace wex {
 
-// "kein Listeneintrag markiert \nes gibt nichts zu drucken!"
-extern const char* const kNothingToPrintMessage;
-
-// The number of marked entries of the action list.
-int CountMarkedEntries(const ActionList& actions);
+// True when an entry of the action list is marked; otherwise the user is told "kein Listeneintrag markiert
+// es gibt nichts zu drucken!".
+bool AnyEntryToPrint(Context& ctx);
 
 // The print job's title: "Ergebnisliste " and the competition's first title line.
 std::string PrintJobTitle(const _wettbewerbskonfig& config);
