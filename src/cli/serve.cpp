@@ -9,8 +9,8 @@
 #include "cli/session.hpp"
 #include "cli/stop_signal.hpp"
 #include "core/actionlist/configuration.hpp"
-#include "core/competition/fixed_text.hpp"
 #include "core/forms/number_text.hpp"
+#include "core/forms/page_display.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
 
@@ -62,11 +62,8 @@ OptionTaken TakeServeOption(const std::vector<std::string>& args, std::size_t& i
 std::unique_ptr<platform::PageServer> StartServing(const _cnfdat& cnf, const ServeOptions& options,
                                                    const char* command, std::ostream& out,
                                                    std::ostream& err) {
-  platform::PageServerSettings settings;
-  settings.folder = std::string(FieldText(cnf.ausgabepfad));
-  settings.indexPage = std::string(FieldText(cnf.indexdatei));
-  settings.bindAddress = options.bindAddress;
-  settings.port = options.port;
+  const platform::PageServerSettings settings =
+      forms::ServedOutputFolder(cnf, options.bindAddress, options.port);
   auto server = platform::MakePageServer();
   std::string error;
   if (!server->Start(settings, error)) {

@@ -13,8 +13,8 @@ namespace wex::cli {
 
 struct ServeOptions {
   bool serve = false;  // watch: --serve given
-  std::string bindAddress = "0.0.0.0";
-  int port = 8080;
+  std::string bindAddress = platform::kAllAddresses;
+  int port = platform::kDefaultPagePort;
 };
 
 // Takes "--port N" or "--bind ADDRESS" at args[i] (moving i past the value). Nothing taken when args[i] is

@@ -10,22 +10,26 @@
 
 namespace wex::forms {
 
+platform::PageServerSettings ServedOutputFolder(const _cnfdat& cnf, std::string bindAddress, int port) {
+  platform::PageServerSettings settings;
+  settings.folder = FieldString(cnf.ausgabepfad);
+  settings.indexPage = FieldString(cnf.indexdatei);
+  settings.bindAddress = std::move(bindAddress);
+  settings.port = port;
+  return settings;
+}
+
 PageDisplay::PageDisplay(Context& ctx, platform::PageServer& server, platform::BrowserLauncher& browser,
                          int port, std::string bindAddress)
     : ctx_(ctx), server_(server), browser_(browser), port_(port), bindAddress_(std::move(bindAddress)) {}
 
 platform::PageServerSettings PageDisplay::Settings() const {
-  platform::PageServerSettings settings;
-  settings.folder = std::string(FieldText(ctx_.cnf.ausgabepfad));
-  settings.indexPage = std::string(FieldText(ctx_.cnf.indexdatei));
-  settings.bindAddress = bindAddress_;
-  settings.port = port_;
-  return settings;
+  return ServedOutputFolder(ctx_.cnf, bindAddress_, port_);
 }
 
 std::string PageDisplay::LocalIndexUrl() const {
   if (!server_.Running()) return {};
-  const std::string host = bindAddress_ == "0.0.0.0" ? "127.0.0.1" : bindAddress_;
+  const std::string host = bindAddress_ == platform::kAllAddresses ? "127.0.0.1" : bindAddress_;
   return platform::PageUrl(host, server_.Port(), FieldText(ctx_.cnf.indexdatei));
 }
 

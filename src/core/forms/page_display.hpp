@@ -9,14 +9,15 @@
 
 namespace wex::forms {
 
+// The page server's settings for the output folder and index page of the configuration.
+platform::PageServerSettings ServedOutputFolder(const _cnfdat& cnf, std::string bindAddress, int port);
+
 class PageDisplay {
  public:
-  static constexpr int kPort = 8080;
-
   // Serves on port on bindAddress; all addresses by default, so that screens on the club's network see
   // the pages too.
   PageDisplay(Context& ctx, platform::PageServer& server, platform::BrowserLauncher& browser,
-              int port = kPort, std::string bindAddress = "0.0.0.0");
+              int port = platform::kDefaultPagePort, std::string bindAddress = platform::kAllAddresses);
 
   // Starts the server for the output folder unless it runs (then tells where the screens of the network
   // find the pages), and opens the index page in the default browser. A port in use, a missing output

@@ -147,7 +147,7 @@ class HttplibPageServer final : public PageServer {
     server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
       if (res.status >= 400 && res.status != 404) LogRefusal(req, res.status);
     });
-    const std::string host = settings.bindAddress.empty() ? "0.0.0.0" : settings.bindAddress;
+    const std::string host = settings.bindAddress.empty() ? kAllAddresses : settings.bindAddress;
     int port = settings.port;
     if (port == 0) {
       port = server->bind_to_any_port(host);

@@ -138,7 +138,7 @@ std::string PageUrl(const std::string& host, int port, std::string_view fileName
 }
 
 std::vector<std::string> ReachableHosts(const std::string& bindAddress) {
-  if (!bindAddress.empty() && bindAddress != "0.0.0.0") return {bindAddress};
+  if (!bindAddress.empty() && bindAddress != kAllAddresses) return {bindAddress};
   std::vector<std::string> hosts = {"127.0.0.1"};
 #if !defined(_WIN32)
   ifaddrs* interfaces = nullptr;

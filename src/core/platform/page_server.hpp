@@ -8,11 +8,16 @@
 
 namespace wex::platform {
 
+// Where the server listens unless told otherwise: on all IPv4 addresses of this computer, so that the
+// screens on the club's network reach it, at port 8080.
+inline constexpr char kAllAddresses[] = "0.0.0.0";
+inline constexpr int kDefaultPagePort = 8080;
+
 struct PageServerSettings {
-  std::string folder;                   // the output folder (field text)
-  std::string indexPage;                // the file "/" leads to (field text); empty: "/" is not found
-  std::string bindAddress = "0.0.0.0";  // all IPv4 addresses of this computer, for screens on the network
-  int port = 8080;                      // 0: a free port of the system's choosing
+  std::string folder;     // the output folder (field text)
+  std::string indexPage;  // the file "/" leads to (field text); empty: "/" is not found
+  std::string bindAddress = kAllAddresses;
+  int port = kDefaultPagePort;  // 0: a free port of the system's choosing
 };
 
 // Serves the files directly in one folder to GET and HEAD, nothing else: no folder listing, no sub-folders,
