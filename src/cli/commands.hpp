@@ -1,4 +1,5 @@
-// The commands of wexplakard-cli: generate, export, demo, watch, serve, settings.
+// The commands of wexplakard-cli (generate, export, print, demo, watch, serve, settings) and how they answer
+// --help and wrong usage.
 #pragma once
 
 #include <ostream>
