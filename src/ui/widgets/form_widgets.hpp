@@ -1,5 +1,5 @@
-// Small pieces the dialogs are built from: named controls, the button row, the help key, and showing a text
-// without disturbing an edit that already holds it.
+// Small pieces the dialogs are built from: named controls, the button row, the help key, and moving texts,
+// combo box rows and radio choices between the controls and the forms.
 #pragma once
 
 #include <QString>
