@@ -1,11 +1,7 @@
 // wexplakard-cli end to end: the demo, generation, complete output, usage and the upload after a run.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -237,28 +233,15 @@ bool WaitForContent(const fs::path& file, const std::string& text) {
 TEST(cli, watch_regenerates_when_the_data_changed_and_ends_on_sigterm) {
   test::TempDir dir;
   ASSERT_EQ(test::RunCli(dir.path(), {"demo", "d"}).status, 0);
-  const auto errFile = dir / "watch.err";
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (chdir((dir / "d").c_str()) != 0) _exit(100);
-    FILE* err = std::freopen(errFile.c_str(), "w", stderr);
-    if (err == nullptr) _exit(101);
-    setenv("SOURCE_DATE_EPOCH", "1796799909", 1);
-    execl(test::CliPath().c_str(), "wexplakard-cli", "watch", "--interval", "1", static_cast<char*>(nullptr));
-    _exit(102);
-  }
+  test::BackgroundCli watch(dir / "d", {"watch", "--interval", "1"});
   const auto counter = dir / "d" / "ausgabe" / "Refreshindex.txt";
   EXPECT_TRUE(WaitForContent(counter, "1"));  // the immediate run
   // A newer data file makes a later tick generate again.
   const auto data = dir / "d" / "daten" / "WEXTLERG.WID";
   fs::last_write_time(data, fs::last_write_time(data) + std::chrono::hours(1));
   EXPECT_TRUE(WaitForContent(counter, "2"));
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  const std::string err = test::ReadAll(errFile);
+  EXPECT_EQ(watch.Stop(), 0);
+  const std::string err = watch.err();
   EXPECT_NE(err.find("Timer:  1 Sek.(EIN)"), std::string::npos) << err;
   EXPECT_NE(err.find("Gen: 2"), std::string::npos) << err;
   EXPECT_TRUE(err.ends_with("Timer beendet\n")) << err;

@@ -1,11 +1,7 @@
 // wexplakard-cli serve and watch --serve end to end: a real server process answering raw HTTP requests.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -21,56 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// wexplakard-cli running in the background in dir, its output captured in files; ended by SIGTERM.
-class BackgroundCli {
- public:
-  BackgroundCli(const fs::path& dir, const std::vector<std::string>& args)
-      : out_(dir / "cli.out"), err_(dir / "cli.err") {
-    pid_ = fork();
-    if (pid_ != 0) return;
-    if (chdir(dir.c_str()) != 0 || std::freopen(out_.c_str(), "w", stdout) == nullptr ||
-        std::freopen(err_.c_str(), "w", stderr) == nullptr)
-      _exit(100);
-    setenv("SOURCE_DATE_EPOCH", "1796799909", 1);
-    std::vector<char*> argv = {const_cast<char*>("wexplakard-cli")};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(test::CliPath().c_str(), argv.data());
-    _exit(101);
+// Waits up to ten seconds until the command's standard output shows the address of the index page; its
+// port, or 0.
+int WaitForPort(const test::BackgroundCli& cli) {
+  const std::regex address("http://127\\.0\\.0\\.1:([0-9]+)/WexIndex\\.html");
+  for (int i = 0; i < 100; ++i) {
+    std::smatch m;
+    const std::string shown = cli.out();
+    if (std::regex_search(shown, m, address)) return std::stoi(m[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  ~BackgroundCli() {
-    if (pid_ > 0) Stop();
-  }
-
-  // Waits up to ten seconds until standard output shows the address of the index page; its port, or 0.
-  int WaitForPort() const {
-    const std::regex address("http://127\\.0\\.0\\.1:([0-9]+)/WexIndex\\.html");
-    for (int i = 0; i < 100; ++i) {
-      std::smatch m;
-      const std::string shown = test::ReadAll(out_);
-      if (std::regex_search(shown, m, address)) return std::stoi(m[1]);
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return 0;
-  }
-
-  // SIGTERM, then the exit status (-1 when it did not end normally).
-  int Stop() {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    const pid_t ended = waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string out() const { return test::ReadAll(out_); }
-  std::string err() const { return test::ReadAll(err_); }
-
- private:
-  fs::path out_;
-  fs::path err_;
-  pid_t pid_ = -1;
-};
+  return 0;
+}
 
 struct ServeTest : ::testing::Test {
   test::TempDir dir;
@@ -82,8 +40,8 @@ struct ServeTest : ::testing::Test {
 };
 
 TEST_F(ServeTest, serve_answers_until_sigterm_and_leaves_the_settings_and_action_list_alone) {
-  BackgroundCli cli(demo, {"serve", "--port", "0", "--bind", "127.0.0.1"});
-  const int port = cli.WaitForPort();
+  test::BackgroundCli cli(demo, {"serve", "--port", "0", "--bind", "127.0.0.1"});
+  const int port = WaitForPort(cli);
   ASSERT_GT(port, 0) << cli.out() << cli.err();
   EXPECT_EQ(cli.out().rfind("Serving " + (demo / "ausgabe").string() + " - open in a browser:\n", 0), 0u)
       << cli.out();
@@ -127,8 +85,9 @@ TEST_F(ServeTest, a_port_in_use_ends_serve_and_watch_with_a_message_naming_it) {
 }
 
 TEST_F(ServeTest, watch_serve_regenerates_and_serves_at_once) {
-  BackgroundCli cli(demo, {"watch", "--interval", "1", "--serve", "--port", "0", "--bind", "127.0.0.1"});
-  const int port = cli.WaitForPort();
+  test::BackgroundCli cli(demo,
+                          {"watch", "--interval", "1", "--serve", "--port", "0", "--bind", "127.0.0.1"});
+  const int port = WaitForPort(cli);
   ASSERT_GT(port, 0) << cli.out() << cli.err();
   // The immediate run counts on from the counter that the generate of SetUp left.
   std::string counter;

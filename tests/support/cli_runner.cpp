@@ -1,7 +1,9 @@
 // Runs the built wexplakard-cli.
 #include "support/cli_runner.hpp"
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,5 +47,38 @@ CliResult RunCli(const std::filesystem::path& dir, const std::vector<std::string
   result.err = ReadAll(capture / "err");
   return result;
 }
+
+BackgroundCli::BackgroundCli(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+  const std::string out = (capture_ / "out").string();
+  const std::string err = (capture_ / "err").string();
+  const std::string program = CliPath().string();
+  std::vector<char*> argv = {const_cast<char*>("wexplakard-cli")};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ != 0) return;
+  if (chdir(dir.c_str()) != 0 || std::freopen(out.c_str(), "w", stdout) == nullptr ||
+      std::freopen(err.c_str(), "w", stderr) == nullptr)
+    _exit(100);
+  setenv("SOURCE_DATE_EPOCH", "1796799909", 1);
+  execv(program.c_str(), argv.data());
+  _exit(101);
+}
+
+BackgroundCli::~BackgroundCli() {
+  if (pid_ > 0) Stop();
+}
+
+int BackgroundCli::Stop() {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  const pid_t ended = waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string BackgroundCli::out() const { return ReadAll(capture_ / "out"); }
+std::string BackgroundCli::err() const { return ReadAll(capture_ / "err"); }
 
 }  // namespace wex::test

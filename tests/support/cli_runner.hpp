@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fakes.hpp"
+
 namespace wex::test {
 
 struct CliResult {
@@ -20,5 +22,25 @@ std::filesystem::path CliPath();
 // (9 December 2026, 7:05:09 UTC) unless epoch is empty.
 CliResult RunCli(const std::filesystem::path& dir, const std::vector<std::string>& args,
                  const std::string& epoch = "1796799909");
+
+// wexplakard-cli running in the background in dir (SOURCE_DATE_EPOCH at the sample time), its output
+// captured in files; ended by SIGTERM at the latest when the object goes.
+class BackgroundCli {
+ public:
+  BackgroundCli(const std::filesystem::path& dir, const std::vector<std::string>& args);
+  ~BackgroundCli();
+  BackgroundCli(const BackgroundCli&) = delete;
+  BackgroundCli& operator=(const BackgroundCli&) = delete;
+
+  // SIGTERM, then the exit status (-1 when it did not end normally).
+  int Stop();
+
+  std::string out() const;
+  std::string err() const;
+
+ private:
+  TempDir capture_;
+  int pid_ = -1;
+};
 
 }  // namespace wex::test
