@@ -29,28 +29,26 @@
 
 namespace wex::ui {
 
-bool QtRankingSettingsDialogs::EditRankingSettings(int kind, _listdat& settingsCopy) {
-  const _wettbewerbskonfig& config = ctx_.competition.config;
+std::unique_ptr<QDialog> MakeRankingSettingsDialog(int kind, const Context& ctx, _listdat& settingsCopy,
+                                                   platform::HelpViewer& help, QWidget* parent) {
+  const _wettbewerbskonfig& config = ctx.competition.config;
   switch (kind) {
-    case kKindStandard: {
-      TWexGEinstListEzwDlg dialog(config, settingsCopy, help_, parent_);
-      return dialog.exec() == QDialog::Accepted;
-    }
-    case kKindAlternating: {
-      TWexGListEinstEzAltDlg dialog(config, settingsCopy, help_, parent_);
-      return dialog.exec() == QDialog::Accepted;
-    }
-    case kKindDsb: {
-      TWexGEinstListEzDsbDlg dialog(config, settingsCopy, help_, parent_);
-      return dialog.exec() == QDialog::Accepted;
-    }
-    case kKindTeam: {
-      TWexGEinstListMwDlg dialog(ctx_, settingsCopy, help_, parent_);
-      return dialog.exec() == QDialog::Accepted;
-    }
+    case kKindStandard:
+      return std::make_unique<TWexGEinstListEzwDlg>(config, settingsCopy, help, parent);
+    case kKindAlternating:
+      return std::make_unique<TWexGListEinstEzAltDlg>(config, settingsCopy, help, parent);
+    case kKindDsb:
+      return std::make_unique<TWexGEinstListEzDsbDlg>(config, settingsCopy, help, parent);
+    case kKindTeam:
+      return std::make_unique<TWexGEinstListMwDlg>(ctx, settingsCopy, help, parent);
     default:
-      return false;
+      return nullptr;
   }
+}
+
+bool QtRankingSettingsDialogs::EditRankingSettings(int kind, _listdat& settingsCopy) {
+  const std::unique_ptr<QDialog> dialog = MakeRankingSettingsDialog(kind, ctx_, settingsCopy, help_, parent_);
+  return dialog && dialog->exec() == QDialog::Accepted;
 }
 
 namespace {

@@ -22,6 +22,11 @@ namespace wex::ui {
 
 class RadioGroupBox;
 
+// The settings dialog of the ranking kind (2 standard, 3 alternating, 4 DSB, 5 team) on the settings copy;
+// nothing for a kind that has none.
+std::unique_ptr<QDialog> MakeRankingSettingsDialog(int kind, const Context& ctx, _listdat& settingsCopy,
+                                                   platform::HelpViewer& help, QWidget* parent = nullptr);
+
 // The settings dialogs of the ranking kinds as modal Qt dialogs on the settings copy.
 class QtRankingSettingsDialogs final : public forms::RankingSettingsDialogs {
  public:

@@ -15,8 +15,7 @@
 
 #include "core/context.hpp"
 #include "core/forms/list_entry_form.hpp"
-#include "ui/individual_settings_dialog.hpp"
-#include "ui/team_settings_dialog.hpp"
+#include "ui/list_entry_dialog.hpp"
 
 namespace wex::ui {
 
@@ -73,21 +72,9 @@ class DrivenSettingsDialogs : public forms::RankingSettingsDialogs {
  public:
   DrivenSettingsDialogs(const Context& ctx, platform::HelpViewer& help) : ctx_(ctx), help_(help) {}
   bool EditRankingSettings(int kind, _listdat& copy) override {
-    std::unique_ptr<QDialog> dialog;
-    switch (kind) {
-      case kKindStandard:
-        dialog = std::make_unique<TWexGEinstListEzwDlg>(ctx_.competition.config, copy, help_);
-        break;
-      case kKindAlternating:
-        dialog = std::make_unique<TWexGListEinstEzAltDlg>(ctx_.competition.config, copy, help_);
-        break;
-      case kKindDsb:
-        dialog = std::make_unique<TWexGEinstListEzDsbDlg>(ctx_.competition.config, copy, help_);
-        break;
-      default:
-        dialog = std::make_unique<TWexGEinstListMwDlg>(ctx_, copy, help_);
-        break;
-    }
+    const std::unique_ptr<QDialog> dialog = MakeRankingSettingsDialog(kind, ctx_, copy, help_);
+    EXPECT_NE(dialog, nullptr) << kind;
+    if (!dialog) return false;
     if (drive) drive(*dialog);
     const char* end = confirm ? "ButtonOk" : (kind == kKindTeam ? "ButtonAbbruch" : "ButtonAbbrechen");
     dialog->findChild<QPushButton*>(QString::fromLatin1(end))->click();
