@@ -114,22 +114,33 @@ _listdat RandomEntry(Dice& dice) {
   return e;
 }
 
-// Records compared field by field (their padding bytes hold nothing).
-void ExpectSame(const std::vector<_sort_ew>& a, const std::vector<_sort_ew>& b) {
+// Records compared with the records of the former layout, field by field and in every slot.
+template <typename Values>
+void ExpectSameSlots(const Values& values, const std::int32_t (&plain)[400], std::size_t index) {
+  for (int slot = 0; slot < 400; ++slot) {
+    if (values[slot] == plain[slot]) continue;
+    ADD_FAILURE() << "record " << index << " slot " << slot << ": " << values[slot] << " instead of "
+                  << plain[slot];
+    return;
+  }
+}
+
+void ExpectSame(const std::vector<_sort_ew>& a, const std::vector<straightforward::PlainEw>& b) {
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].startnr, b[i].startnr) << "record " << i;
     EXPECT_EQ(a[i].markiert, b[i].markiert) << "record " << i;
-    EXPECT_EQ(std::memcmp(a[i].werte, b[i].werte, sizeof a[i].werte), 0) << "record " << i;
+    ExpectSameSlots(a[i].werte, b[i].werte, i);
   }
 }
 
-void ExpectSame(const std::vector<_sort_alt_ew_all>& a, const std::vector<_sort_alt_ew_all>& b) {
+void ExpectSame(const std::vector<_sort_alt_ew_all>& a,
+                const std::vector<straightforward::PlainAltElement>& b) {
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].startnr, b[i].startnr) << "element " << i;
     EXPECT_EQ(a[i].typ, b[i].typ) << "element " << i;
-    EXPECT_EQ(std::memcmp(a[i].werte, b[i].werte, sizeof a[i].werte), 0) << "element " << i;
+    ExpectSameSlots(a[i].werte, b[i].werte, i);
   }
 }
 
@@ -181,18 +192,23 @@ TEST(linear_rankings, standard_and_dsb_rankings_and_their_numbering_equal_the_st
     const Competition c = RandomCompetition(dice);
     const _listdat e = RandomEntry(dice);
     for (bool passOver : {true, false}) {
-      RankingState fast, plain;
+      RankingState fast;
+      straightforward::PlainRanking plain;
       ComputeIndividualRanking(fast, c, e, passOver);
       straightforward::ComputeIndividualRanking(plain, c, e, passOver);
-      ExpectSame(fast.ewSequence, plain.ewSequence);
-      ExpectSame(fast.ewContext, plain.ewContext);
+      ExpectSame(fast.ewSequence, plain.sequence);
+      ExpectSame(fast.ewContext, plain.context);
       ExpectSame(NumberRanks(fast.ewSequence, c, StandardRankRules(e)),
-                 straightforward::NumberRanks(plain.ewSequence, c, StandardRankRules(e)));
+                 straightforward::NumberRanks(plain.sequence, c, StandardRankRules(e)));
     }
     RankingState dsb;
+    straightforward::PlainRanking plainDsb;
     ComputeDsbRanking(dsb, c, e);
+    straightforward::ComputeDsbRanking(plainDsb, c, e);
+    ExpectSame(dsb.ewSequence, plainDsb.sequence);
+    ExpectSame(dsb.ewContext, plainDsb.context);
     ExpectSame(NumberRanks(dsb.ewSequence, c, DsbRankRules(e)),
-               straightforward::NumberRanks(dsb.ewSequence, c, DsbRankRules(e)));
+               straightforward::NumberRanks(plainDsb.sequence, c, DsbRankRules(e)));
   }
 }
 
@@ -202,12 +218,14 @@ TEST(linear_rankings, alternating_ranking_equals_the_straightforward_interleave)
     Dice dice(seed);
     const Competition c = RandomCompetition(dice);
     const _listdat e = RandomEntry(dice);
-    RankingState fast, plain;
+    RankingState fast;
+    straightforward::PlainRanking plain;
     const auto combined = ComputeAlternatingRanking(fast, c, e);
-    ExpectSame(combined, straightforward::ComputeAlternatingRanking(plain, c, e));
-    ExpectSame(fast.ewContext, plain.ewContext);
+    const auto plainCombined = straightforward::ComputeAlternatingRanking(plain, c, e);
+    ExpectSame(combined, plainCombined);
+    ExpectSame(fast.ewContext, plain.context);
     ExpectSame(NumberRanks(combined, c, AlternatingRankRules(e)),
-               straightforward::NumberRanks(combined, c, AlternatingRankRules(e)));
+               straightforward::NumberRanks(plainCombined, c, AlternatingRankRules(e)));
   }
 }
 
@@ -266,7 +284,8 @@ TEST(linear_rankings, participation_team_table_and_lookups_equal_the_straightfor
       const auto found = teamMembers.Of(number);
       EXPECT_EQ(std::vector<const _ergdateilist*>(found.begin(), found.end()), expectedMembers) << number;
       const auto numbered = byStartNumber.Of(number);
-      EXPECT_EQ(std::vector<const _ergdateilist*>(numbered.begin(), numbered.end()), expectedNumbered) << number;
+      EXPECT_EQ(std::vector<const _ergdateilist*>(numbered.begin(), numbered.end()), expectedNumbered)
+          << number;
     }
     for (const _ergdateilist& p : c.participants) {
       const _stammmannschaften* team = homeTeams.Find(p.stammmannschaft);

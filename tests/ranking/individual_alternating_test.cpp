@@ -23,7 +23,11 @@ std::vector<std::string> Lines(const std::vector<_sort_alt_ew_all>& seq) {
   return out;
 }
 
-std::vector<int> Values(const _sort_alt_ew_all& e, int n) { return std::vector<int>(e.werte, e.werte + n); }
+std::vector<int> Values(const _sort_alt_ew_all& e, int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(e.werte[i]);
+  return out;
+}
 
 // Target 0 rings, target 1 dividers.
 Competition RingAndDivider() {

@@ -15,7 +15,11 @@ using test::MakeEntry;
 using test::SetSeries;
 using test::SetTarget;
 
-std::vector<int> Leading(const _sort_ew& r, int n) { return std::vector<int>(r.werte, r.werte + n); }
+std::vector<int> Leading(const _sort_ew& r, int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(r.werte[i]);
+  return out;
+}
 
 // Target 0 rings, target 1 rings with tenth scoring, target 2 dividers.
 Competition DsbCompetition() {

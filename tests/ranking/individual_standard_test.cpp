@@ -21,7 +21,11 @@ std::vector<int> StartNumbers(const std::vector<_sort_ew>& seq) {
   return out;
 }
 
-std::vector<int> Leading(const _sort_ew& r, int n) { return std::vector<int>(r.werte, r.werte + n); }
+std::vector<int> Leading(const _sort_ew& r, int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(r.werte[i]);
+  return out;
+}
 
 std::vector<int> Ranked(const Competition& c, const _listdat& entry, bool passOver = true) {
   RankingState state;
@@ -176,7 +180,7 @@ TEST(ew_rank_before, compares_by_mode_and_stays_inside_the_values) {
   auto rec = [](std::initializer_list<int> v) {
     _sort_ew r;
     int i = 0;
-    for (int x : v) r.werte[i++] = x;
+    for (int x : v) r.werte.Set(i++, x);
     return r;
   };
   struct Case {
@@ -185,9 +189,9 @@ TEST(ew_rank_before, compares_by_mode_and_stays_inside_the_values) {
     bool aFirst, bFirst;
   };
   _sort_ew late = rec({});
-  late.werte[0] = 100;
-  late.werte[20] = 5;
-  late.werte[399] = 9;
+  late.werte.Set(0, 100);
+  late.werte.Set(20, 5);
+  late.werte.Set(399, 9);
   const std::vector<Case> cases = {
       {0, 2, 0, rec({1230, 4560}), rec({1230, 1000001}), true, false},
       {0, 1, 0, rec({1230, 4560}), rec({1230, 1000001}), false, false},
@@ -216,7 +220,7 @@ _sort_ew Record(int startnr, int mark, std::initializer_list<int> values) {
   r.startnr = startnr;
   r.markiert = static_cast<std::int8_t>(mark);
   int i = 0;
-  for (int v : values) r.werte[i++] = v;
+  for (int v : values) r.werte.Set(i++, v);
   return r;
 }
 

@@ -1,23 +1,92 @@
-// The straightforward forms of the ranking steps, as they were before they were made linear: searches
-// from the start of a list for every participant and team, direct sorts of the records, a scan for the
-// next unused record. Kept for the tests only, which compare them with the real ones on random
-// competitions.
+// The straightforward forms of the ranking steps, as they were before they were made linear and their
+// records small: searches from the start of a list for every participant and team, direct sorts of
+// records that hold every slot, a scan for the next unused record. Kept for the tests only, which
+// compare them with the real ones on random competitions.
 #include "ranking/straightforward.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <functional>
 
 #include "core/competition/fixed_text.hpp"
+#include "core/ranking/individual_dsb.hpp"
 #include "core/ranking/team_ranking.hpp"
 
 namespace wex::straightforward {
-void ComputeIndividualRanking(RankingState& state, const Competition& competition, const _listdat& entry,
+namespace {
+
+constexpr int kValueSlots = 400;
+constexpr int kRingSlots = 400;
+constexpr int kDividerSlots = 150;
+
+int ClampWidth(int width, int length) { return std::clamp(width, 0, length); }
+
+bool RankValuesBefore(const EwRankingContext& ctx, const std::int32_t* a, const std::int32_t* b, int length) {
+  switch (ctx.mode) {
+    case 0:
+    case 1: {
+      const int width = ClampWidth(ctx.compareWidth, length);
+      for (int i = 0; i < width; ++i) {
+        if (a[i] != b[i]) return ctx.mode == 0 ? a[i] < b[i] : a[i] > b[i];
+      }
+      return false;
+    }
+    case 2: {
+      if (length < 1) return false;
+      if (a[0] != b[0]) return a[0] > b[0];
+      for (int i = std::min(ctx.sumCount, length - 1); i >= 1; --i) {
+        if (a[i] != b[i]) return a[i] > b[i];
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool EwRankBefore(const EwRankingContext& ctx, const PlainEw& a, const PlainEw& b) {
+  return RankValuesBefore(ctx, a.werte, b.werte, kValueSlots);
+}
+
+bool AltRankBefore(const EwRankingContext& ctx, const PlainAltEw& a, const PlainAltEw& b) {
+  if (ctx.mode == 0) return RankValuesBefore(ctx, a.teilerwerte, b.teilerwerte, kDividerSlots);
+  return RankValuesBefore(ctx, a.ringwerte, b.ringwerte, kRingSlots);
+}
+
+void SortWithMissingDividers(std::vector<PlainEw>& records, const EwRankingContext& ctx, int firstSlot) {
+  const int first = std::max(firstSlot, 0);
+  const int end = ClampWidth(ctx.compareWidth, kValueSlots);
+  std::vector<std::bitset<kValueSlots>> substituted(records.size());
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    for (int i = first; i < end; ++i) {
+      if (records[r].werte[i] <= 0) {
+        records[r].werte[i] = kMissingDivider;
+        substituted[r].set(static_cast<std::size_t>(i));
+      }
+    }
+  }
+  std::vector<std::size_t> order(records.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return EwRankBefore(ctx, records[a], records[b]); });
+  std::vector<PlainEw> sorted;
+  for (std::size_t r : order) {
+    sorted.push_back(records[r]);
+    for (int i = first; i < end; ++i)
+      if (substituted[r].test(static_cast<std::size_t>(i))) sorted.back().werte[i] = 0;
+  }
+  records = std::move(sorted);
+}
+
+}  // namespace
+
+void ComputeIndividualRanking(PlainRanking& state, const Competition& competition, const _listdat& entry,
                               bool passOverUnnamedTargets) {
-  state.ewSequence.clear();
+  state.sequence.clear();
   const int g = GoverningTarget(entry);
   if (g < 0) {
-    state.ewContext = EwRankingContext{};
+    state.context = EwRankingContext{};
     return;
   }
   const _ew_einstellungen& settings = entry.ew_einstellungen;
@@ -39,7 +108,7 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
       const scheibenergebnis& block = p.ergebnisse[t];
       const bool taken = handling == 0 || handling == 2 || (handling == 1 && block.markiert != 0);
       if (!taken) continue;
-      _sort_ew record;
+      PlainEw record;
       record.startnr = p.tlnr;
       // The record's mark is a signed byte: keep "marked" a positive value.
       record.markiert = static_cast<std::int8_t>(std::min<int>(block.markiert, 127));
@@ -62,7 +131,7 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
         for (int s = 0; s < kSeriesCount; ++s) record.werte[s] = RingValue(block.serie[s]);
         std::sort(record.werte, record.werte + kSeriesCount, std::greater<>());
       }
-      state.ewSequence.push_back(record);
+      state.sequence.push_back(record);
     }
   }
 
@@ -71,21 +140,82 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
   if (divider) {
     ctx.mode = 0;
     int width = 1;
-    for (const _sort_ew& r : state.ewSequence) {
+    for (const PlainEw& r : state.sequence) {
       int n = 0;
       while (n < kSeriesCount && r.werte[n] > 0) ++n;
       width = std::max(width, n);
     }
     ctx.compareWidth = width;
-    state.ewContext = ctx;
-    SortWithMissingDividers(state.ewSequence, ctx, 0);
+    state.context = ctx;
+    SortWithMissingDividers(state.sequence, ctx, 0);
     return;
   }
   ctx.mode = sumMode ? 2 : 1;
   ctx.compareWidth = kSeriesCount;
-  state.ewContext = ctx;
-  std::sort(state.ewSequence.begin(), state.ewSequence.end(),
-            [&ctx](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
+  state.context = ctx;
+  std::sort(state.sequence.begin(), state.sequence.end(),
+            [&ctx](const PlainEw& a, const PlainEw& b) { return EwRankBefore(ctx, a, b); });
+}
+
+namespace {
+
+// Here the 20th ring series counts with its whole part only.
+std::int32_t WholeLastRingValue(const scheibenergebnis& block, int s) {
+  return s == kSeriesCount - 1 ? block.serie[s].ganz * 10 : RingValue(block.serie[s]);
+}
+
+std::int32_t ClampToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void ComputeDsbRanking(PlainRanking& state, const Competition& competition, const _listdat& entry) {
+  state.sequence.clear();
+  for (const _ergdateilist& p : competition.participants) {
+    if (p.tlnr <= 0) continue;
+    if (!PassesAdditionalFieldFilter(entry.ezw_dsb_zusatz1, p.zusatz1) ||
+        !PassesAdditionalFieldFilter(entry.ezw_dsb_zusatz2, p.zusatz2))
+      continue;
+    if (!ClassSelected(entry, p)) continue;
+    PlainEw record;
+    record.startnr = p.tlnr;
+    int nextSlot = kDsbFirstRingSlot;
+    std::int64_t ringSum = 0;
+    std::int64_t ringCount = 0;
+    std::int32_t bestDivider = 0;
+    for (int t = 0; t < kTargetCount; ++t) {
+      if (entry.scheibe_gewaehlt[t] <= 0) continue;
+      const scheibenergebnis& block = p.ergebnisse[t];
+      if (!IsDividerTarget(competition.config.scheiben[t])) {
+        if (entry.ezw_dsb_ring_unmarkiert > 0 && block.markiert == 0) continue;
+        for (int s = 0; s < kSeriesCount; ++s) {
+          const std::int32_t v = WholeLastRingValue(block, s);
+          if (nextSlot < kDsbSlotEnd) record.werte[nextSlot++] = v;
+          if (v > 0) {
+            ringSum += v;
+            ++ringCount;
+          }
+        }
+      } else {
+        if (entry.ezw_dsb_teiler_unmarkiert > 0 && block.markiert == 0) continue;
+        for (const serie_wert& s : block.serie) {
+          const std::int32_t v = DividerValue(s);
+          if (v > 0 && (bestDivider == 0 || v < bestDivider)) bestDivider = v;
+        }
+      }
+    }
+    if (bestDivider <= 0 || ringSum <= 0) continue;
+    record.werte[kDsbValueSlot] = ClampToInt32(ringCount * 10000 - ringSum * 10 + bestDivider);
+    record.werte[kDsbDividerSlot] = bestDivider;
+    record.werte[kDsbRingSumSlot] = ClampToInt32(ringSum);
+    state.sequence.push_back(record);
+  }
+  EwRankingContext ctx;
+  ctx.mode = 0;
+  ctx.compareWidth = 1;
+  state.context = ctx;
+  SortWithMissingDividers(state.sequence, ctx, 1);
 }
 
 const _ergdateilist* FindParticipant(const Competition& competition, std::int32_t startnr) {
@@ -136,45 +266,37 @@ std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Co
 
 }  // namespace
 
-std::vector<RankLine> NumberRanks(const std::vector<_sort_ew>& records, const Competition& competition,
+std::vector<RankLine> NumberRanks(const std::vector<PlainEw>& records, const Competition& competition,
                                   const RankRules& rules) {
-  return NumberRecords(records, competition, rules, [](const _sort_ew& r) { return int{r.markiert}; });
+  return NumberRecords(records, competition, rules, [](const PlainEw& r) { return int{r.markiert}; });
 }
 
-std::vector<RankLine> NumberRanks(const std::vector<_sort_alt_ew_all>& elements,
+std::vector<RankLine> NumberRanks(const std::vector<PlainAltElement>& elements,
                                   const Competition& competition, const RankRules& rules) {
   // Elements carry no mark: they are never shown out of competition.
   RankRules plain = rules;
   plain.markUnmarked = false;
-  return NumberRecords(elements, competition, plain, [](const _sort_alt_ew_all&) { return 1; });
+  return NumberRecords(elements, competition, plain, [](const PlainAltElement&) { return 1; });
 }
 
 namespace {
 
-constexpr int kRingSlots = 400;
-constexpr int kDividerSlots = 150;
-
-// Here the 20th ring series counts with its whole part only.
-std::int32_t AltRingValue(const scheibenergebnis& block, int s) {
-  return s == kSeriesCount - 1 ? block.serie[s].ganz * 10 : RingValue(block.serie[s]);
-}
-
 template <std::size_t N>
-_sort_alt_ew_all ElementFrom(const std::int32_t (&values)[N], std::int32_t startnr, std::uint8_t typ) {
-  _sort_alt_ew_all element;
+PlainAltElement ElementFrom(const std::int32_t (&values)[N], std::int32_t startnr, std::uint8_t typ) {
+  PlainAltElement element;
   element.startnr = startnr;
   element.typ = typ;
   for (std::size_t i = 0; i < N && values[i] > 0; ++i) element.werte[i] = values[i];
   return element;
 }
 
-_sort_alt_ew_all ElementFrom(const _sort_alt_ew& record) {
+PlainAltElement ElementFrom(const PlainAltEw& record) {
   return record.typ == 0 ? ElementFrom(record.ringwerte, record.startnr, 0)
                          : ElementFrom(record.teilerwerte, record.startnr, 1);
 }
 
-void MarkFirstUsed(std::vector<_sort_alt_ew>& records, std::int32_t startnr) {
-  for (_sort_alt_ew& r : records) {
+void MarkFirstUsed(std::vector<PlainAltEw>& records, std::int32_t startnr) {
+  for (PlainAltEw& r : records) {
     if (r.startnr == startnr) {
       r.benutzt = 1;
       return;
@@ -183,14 +305,14 @@ void MarkFirstUsed(std::vector<_sort_alt_ew>& records, std::int32_t startnr) {
 }
 
 // One of the two sequences leads, the other follows; a participant placed from one is used up in both.
-void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& follow,
-                std::vector<_sort_alt_ew_all>& out) {
-  for (_sort_alt_ew& r : lead) {
+void Interleave(std::vector<PlainAltEw>& lead, std::vector<PlainAltEw>& follow,
+                std::vector<PlainAltElement>& out) {
+  for (PlainAltEw& r : lead) {
     if (r.benutzt) continue;
     out.push_back(ElementFrom(r));
     r.benutzt = 1;
     MarkFirstUsed(follow, r.startnr);
-    for (_sort_alt_ew& d : follow) {
+    for (PlainAltEw& d : follow) {
       if (d.benutzt) continue;
       out.push_back(ElementFrom(d));
       d.benutzt = 1;
@@ -198,34 +320,34 @@ void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& foll
       break;
     }
   }
-  for (const _sort_alt_ew& r : lead)
+  for (const PlainAltEw& r : lead)
     if (!r.benutzt) out.push_back(ElementFrom(r));
-  for (const _sort_alt_ew& d : follow)
+  for (const PlainAltEw& d : follow)
     if (!d.benutzt) out.push_back(ElementFrom(d));
 }
 
 }  // namespace
 
-std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, const Competition& competition,
-                                                        const _listdat& entry) {
-  std::vector<_sort_alt_ew_all> combined;
+std::vector<PlainAltElement> ComputeAlternatingRanking(PlainRanking& state, const Competition& competition,
+                                                       const _listdat& entry) {
+  std::vector<PlainAltElement> combined;
   const int g = GoverningTarget(entry);
   if (g < 0) return combined;
   const bool sumMode = entry.ew_einstellungen.ew_sortierung[g] >= 1;
   const int sumCount = entry.ew_einstellungen.ew_anzahl[g];
 
-  std::vector<_sort_alt_ew> rings;
-  std::vector<_sort_alt_ew> dividers;
+  std::vector<PlainAltEw> rings;
+  std::vector<PlainAltEw> dividers;
   for (const _ergdateilist& p : competition.participants) {
     if (p.tlnr <= 0) continue;
     if (!ClassSelected(entry, p)) continue;
     if (!PassesAdditionalFieldFilter(entry.ezw_alt_zusatz1, p.zusatz1) ||
         !PassesAdditionalFieldFilter(entry.ezw_alt_zusatz2, p.zusatz2))
       continue;
-    _sort_alt_ew ring;
+    PlainAltEw ring;
     ring.startnr = p.tlnr;
     ring.typ = 0;
-    _sort_alt_ew divider;
+    PlainAltEw divider;
     divider.startnr = p.tlnr;
     divider.typ = 1;
     std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
@@ -240,7 +362,7 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
       if (!IsDividerTarget(competition.config.scheiben[t])) {
         if (entry.ezw_alt_ring_unmarkiert > 0 && block.markiert == 0) continue;
         for (int s = 0; s < kSeriesCount; ++s) {
-          const std::int32_t v = AltRingValue(block, s);
+          const std::int32_t v = WholeLastRingValue(block, s);
           if (!sumMode) {
             bestRings.push_back(v);
             continue;
@@ -282,7 +404,7 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
   } else {
     ringContext.mode = 1;
     int width = 0;
-    for (const _sort_alt_ew& r : rings) {
+    for (const PlainAltEw& r : rings) {
       int n = 0;
       while (n < kRingSlots && r.ringwerte[n] > 0) ++n;
       width = std::max(width, n);
@@ -290,16 +412,15 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
     ringContext.compareWidth = width;
   }
   std::sort(rings.begin(), rings.end(),
-            [&](const _sort_alt_ew& a, const _sort_alt_ew& b) { return AltRankBefore(ringContext, a, b); });
+            [&](const PlainAltEw& a, const PlainAltEw& b) { return AltRankBefore(ringContext, a, b); });
 
   EwRankingContext dividerContext;
   dividerContext.mode = 0;
   dividerContext.compareWidth = 1;
   dividerContext.sumCount = sumCount;
-  std::sort(dividers.begin(), dividers.end(), [&](const _sort_alt_ew& a, const _sort_alt_ew& b) {
-    return AltRankBefore(dividerContext, a, b);
-  });
-  state.ewContext = dividerContext;
+  std::sort(dividers.begin(), dividers.end(),
+            [&](const PlainAltEw& a, const PlainAltEw& b) { return AltRankBefore(dividerContext, a, b); });
+  state.context = dividerContext;
 
   if (entry.ezw_alt_beginn == 1)
     Interleave(dividers, rings, combined);

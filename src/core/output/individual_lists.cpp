@@ -118,7 +118,7 @@ void HeadCommonCells(std::string& out, bool startNumbers) {
 }
 
 // The number of positive values among the first 20 of the values.
-int PositiveCount(const std::int32_t* values, int from = 0) {
+int PositiveCount(const RankValues<400>& values, int from = 0) {
   int n = 0;
   for (int i = from; i < kShownSlots; ++i)
     if (values[i] > 0) ++n;

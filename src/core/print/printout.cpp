@@ -395,7 +395,7 @@ bool GoverningTenths(const Competition& competition, const _listdat& entry) {
 }
 
 // The number of positive values among the first 20, from slot `from` on.
-int PositiveCount(const std::int32_t* values, int from = 0) {
+int PositiveCount(const RankValues<400>& values, int from = 0) {
   int n = 0;
   for (int i = from; i < kShownSlots; ++i)
     if (values[i] > 0) ++n;

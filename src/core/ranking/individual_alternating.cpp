@@ -12,8 +12,7 @@ namespace wex {
 
 namespace {
 
-constexpr int kRingSlots = 400;
-constexpr int kDividerSlots = 150;
+constexpr int kRingSlots = decltype(_sort_alt_ew::ringwerte)::kSlots;
 
 // Here the 20th ring series counts with its whole part only.
 std::int32_t AltRingValue(const scheibenergebnis& block, int s) {
@@ -21,13 +20,17 @@ std::int32_t AltRingValue(const scheibenergebnis& block, int s) {
 }
 
 // Appends the element of a record: its leading positive values.
-template <std::size_t N>
-void AppendElement(std::vector<_sort_alt_ew_all>& out, const std::int32_t (&values)[N], std::int32_t startnr,
+template <int Slots>
+void AppendElement(std::vector<_sort_alt_ew_all>& out, const RankValues<Slots>& values, std::int32_t startnr,
                    std::uint8_t typ) {
   _sort_alt_ew_all& element = out.emplace_back();
   element.startnr = startnr;
   element.typ = typ;
-  for (std::size_t i = 0; i < N && values[i] > 0; ++i) element.werte[i] = values[i];
+  const std::span<const std::int32_t> held = values.Held();
+  const auto firstMissing = std::find_if(held.begin(), held.end(), [](std::int32_t v) { return v <= 0; });
+  const int leading = static_cast<int>(firstMissing - held.begin());
+  const std::span<std::int32_t> werte = element.werte.First(leading);
+  std::copy(held.begin(), firstMissing, werte.begin());
 }
 
 void AppendElement(std::vector<_sort_alt_ew_all>& out, const _sort_alt_ew& record) {
@@ -35,6 +38,13 @@ void AppendElement(std::vector<_sort_alt_ew_all>& out, const _sort_alt_ew& recor
     AppendElement(out, record.ringwerte, record.startnr, 0);
   else
     AppendElement(out, record.teilerwerte, record.startnr, 1);
+}
+
+// The first values into the slots from 0 on, as many as there are slots.
+template <int Slots>
+void CopyLeading(const std::vector<std::int32_t>& values, RankValues<Slots>& slots) {
+  const std::size_t n = std::min(values.size(), static_cast<std::size_t>(Slots));
+  std::copy_n(values.begin(), n, slots.First(static_cast<int>(n)).begin());
 }
 
 // The first record of every participant in a sequence.
@@ -79,8 +89,8 @@ void Interleave(std::vector<_sort_alt_ew>& lead, std::vector<_sort_alt_ew>& foll
 }  // namespace
 
 bool AltRankBefore(const EwRankingContext& ctx, const _sort_alt_ew& a, const _sort_alt_ew& b) {
-  if (ctx.mode == 0) return RankValuesBefore(ctx, a.teilerwerte, b.teilerwerte, kDividerSlots);
-  return RankValuesBefore(ctx, a.ringwerte, b.ringwerte, kRingSlots);
+  if (ctx.mode == 0) return RankValuesBefore(ctx, a.teilerwerte, b.teilerwerte);
+  return RankValuesBefore(ctx, a.ringwerte, b.ringwerte);
 }
 
 std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, const Competition& competition,
@@ -126,7 +136,7 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
             continue;
           }
           // Series beyond the last slot still count for the sum; only their single values are dropped.
-          if (nextSumSlot < kRingSlots) ring.ringwerte[nextSumSlot] = v;
+          if (nextSumSlot < kRingSlots) ring.ringwerte.Set(nextSumSlot, v);
           ++nextSumSlot;
           if (s < sumCount && v > 0) sum += v;
         }
@@ -139,17 +149,15 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
       }
     }
     if (sumMode) {
-      ring.ringwerte[0] = static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX));
+      ring.ringwerte.Set(0, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
     } else {
       // All gathered ring values best first; only the best 400 have a slot.
       std::sort(bestRings.begin(), bestRings.end(), std::greater<>());
-      for (std::size_t i = 0; i < bestRings.size() && i < static_cast<std::size_t>(kRingSlots); ++i)
-        ring.ringwerte[i] = bestRings[i];
+      CopyLeading(bestRings, ring.ringwerte);
     }
     // Ascending with the missing values last; only the best 150 have a slot.
     std::sort(dividerValues.begin(), dividerValues.end());
-    for (std::size_t i = 0; i < dividerValues.size() && i < static_cast<std::size_t>(kDividerSlots); ++i)
-      divider.teilerwerte[i] = dividerValues[i];
+    CopyLeading(dividerValues, divider.teilerwerte);
 
     if (ring.ringwerte[0] <= 0) rings.pop_back();
     if (divider.teilerwerte[0] <= 0) dividers.pop_back();

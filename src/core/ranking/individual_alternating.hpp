@@ -14,11 +14,11 @@ namespace wex {
 // Working record of one participant: its ring values or its divider values.
 struct _sort_alt_ew {
   std::int32_t startnr = 0;
-  std::int32_t ringwerte[400]{};    // in sum mode slot 0 holds the sum
-  std::int32_t teilerwerte[150]{};  // ascending, missing values last as 0
-  std::uint8_t typ = 0;             // 0 ring record, 1 divider record
-  std::uint8_t markiert = 0;        // mark of the last selected target examined; not used for ordering
-  std::uint8_t benutzt = 0;         // 1 once the participant is placed in the combined sequence
+  RankValues<400> ringwerte;    // in sum mode slot 0 holds the sum
+  RankValues<150> teilerwerte;  // ascending, missing values last as 0
+  std::uint8_t typ = 0;         // 0 ring record, 1 divider record
+  std::uint8_t markiert = 0;    // mark of the last selected target examined; not used for ordering
+  std::uint8_t benutzt = 0;     // 1 once the participant is placed in the combined sequence
 };
 
 // EwRankBefore on ringwerte (modes 1 and 2) or teilerwerte (mode 0).

@@ -42,7 +42,7 @@ void ComputeDsbRanking(RankingState& state, const Competition& competition, cons
         for (int s = 0; s < kSeriesCount; ++s) {
           const std::int32_t v = DsbRingValue(block, s);
           // Sum and count take every value; only the single values beyond the last slot are dropped.
-          if (nextSlot < kDsbSlotEnd) record.werte[nextSlot++] = v;
+          if (nextSlot < kDsbSlotEnd) record.werte.Set(nextSlot++, v);
           if (v > 0) {
             ringSum += v;
             ++ringCount;
@@ -60,9 +60,9 @@ void ComputeDsbRanking(RankingState& state, const Competition& competition, cons
       state.ewSequence.pop_back();
       continue;
     }
-    record.werte[kDsbValueSlot] = ClampToInt32(ringCount * 10000 - ringSum * 10 + bestDivider);
-    record.werte[kDsbDividerSlot] = bestDivider;
-    record.werte[kDsbRingSumSlot] = ClampToInt32(ringSum);
+    record.werte.Set(kDsbValueSlot, ClampToInt32(ringCount * 10000 - ringSum * 10 + bestDivider));
+    record.werte.Set(kDsbDividerSlot, bestDivider);
+    record.werte.Set(kDsbRingSumSlot, ClampToInt32(ringSum));
   }
 
   EwRankingContext ctx;

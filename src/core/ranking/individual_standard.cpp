@@ -2,8 +2,6 @@
 #include "core/ranking/individual_standard.hpp"
 
 #include <algorithm>
-#include <bitset>
-#include <cstring>
 #include <functional>
 #include <numeric>
 
@@ -12,52 +10,23 @@
 
 namespace wex {
 
-namespace {
-
-constexpr int kValueSlots = 400;
-
-int ClampWidth(int width, int length) { return std::clamp(width, 0, length); }
-
-}  // namespace
-
-bool RankValuesBefore(const EwRankingContext& ctx, const std::int32_t* a, const std::int32_t* b, int length) {
-  switch (ctx.mode) {
-    case 0:
-    case 1: {
-      const int width = ClampWidth(ctx.compareWidth, length);
-      for (int i = 0; i < width; ++i) {
-        if (a[i] != b[i]) return ctx.mode == 0 ? a[i] < b[i] : a[i] > b[i];
-      }
-      return false;
-    }
-    case 2: {
-      if (length < 1) return false;
-      if (a[0] != b[0]) return a[0] > b[0];
-      // On equal sums the last counted series decides first, then the one before it.
-      for (int i = std::min(ctx.sumCount, length - 1); i >= 1; --i) {
-        if (a[i] != b[i]) return a[i] > b[i];
-      }
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
 bool EwRankBefore(const EwRankingContext& ctx, const _sort_ew& a, const _sort_ew& b) {
-  return RankValuesBefore(ctx, a.werte, b.werte, kValueSlots);
+  return RankValuesBefore(ctx, a.werte, b.werte);
 }
 
 void SortWithMissingDividers(std::vector<_sort_ew>& records, const EwRankingContext& ctx, int firstSlot) {
   // Only the compared slots can change the order; outside them the substitution would be undone anyway.
   const int first = std::max(firstSlot, 0);
-  const int end = ClampWidth(ctx.compareWidth, kValueSlots);
-  std::vector<std::bitset<kValueSlots>> substituted(records.size());
+  const int end = std::clamp(ctx.compareWidth, first, decltype(_sort_ew::werte)::kSlots);
+  // Which of the compared slots of each record held no value, one bit per slot from first on.
+  const std::size_t width = static_cast<std::size_t>(end - first);
+  std::vector<bool> substituted(records.size() * width);
   for (std::size_t r = 0; r < records.size(); ++r) {
-    for (int i = first; i < end; ++i) {
-      if (records[r].werte[i] <= 0) {
-        records[r].werte[i] = kMissingDivider;
-        substituted[r].set(static_cast<std::size_t>(i));
+    for (std::size_t i = 0; i < width; ++i) {
+      const int slot = first + static_cast<int>(i);
+      if (records[r].werte[slot] <= 0) {
+        records[r].werte.Set(slot, kMissingDivider);
+        substituted[r * width + i] = true;
       }
     }
   }
@@ -68,10 +37,10 @@ void SortWithMissingDividers(std::vector<_sort_ew>& records, const EwRankingCont
   std::vector<_sort_ew> sorted;
   sorted.reserve(records.size());
   for (std::size_t r : order) {
-    sorted.push_back(records[r]);
+    sorted.push_back(std::move(records[r]));
     // A real value above 1000000 stays what it is; only the missing values become 0 again.
-    for (int i = first; i < end; ++i)
-      if (substituted[r].test(static_cast<std::size_t>(i))) sorted.back().werte[i] = 0;
+    for (std::size_t i = 0; i < width; ++i)
+      if (substituted[r * width + i]) sorted.back().werte.Set(first + static_cast<int>(i), 0);
   }
   records = std::move(sorted);
 }
@@ -107,24 +76,25 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
       record.startnr = p.tlnr;
       // The record's mark is a signed byte: keep "marked" a positive value.
       record.markiert = static_cast<std::int8_t>(std::min<int>(block.markiert, 127));
+      const std::span<std::int32_t> werte = record.werte.First(kSeriesCount + 1);
       if (divider) {
-        int n = 0;
+        std::size_t n = 0;
         for (const serie_wert& s : block.serie) {
           const std::int32_t v = DividerValue(s);
-          if (v > 0) record.werte[n++] = v;
+          if (v > 0) werte[n++] = v;
         }
-        std::sort(record.werte, record.werte + n);
+        std::sort(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(n));
       } else if (sumMode) {
         std::int32_t sum = 0;
         for (int s = 0; s < kSeriesCount; ++s) {
           const std::int32_t v = RingValue(block.serie[s]);
-          record.werte[s + 1] = v;
+          werte[static_cast<std::size_t>(s) + 1] = v;
           if (s < sumCount && v > 0) sum += v;
         }
-        record.werte[0] = sum;
+        werte[0] = sum;
       } else {
-        for (int s = 0; s < kSeriesCount; ++s) record.werte[s] = RingValue(block.serie[s]);
-        std::sort(record.werte, record.werte + kSeriesCount, std::greater<>());
+        for (int s = 0; s < kSeriesCount; ++s) werte[static_cast<std::size_t>(s)] = RingValue(block.serie[s]);
+        std::sort(werte.begin(), werte.begin() + kSeriesCount, std::greater<>());
       }
     }
   }
@@ -163,6 +133,12 @@ RankRules StandardRankRules(const _listdat& entry) {
 
 namespace {
 
+// True when the first 20 slots are equal.
+bool SameFirstSeries(const RankValues<400>& a, const RankValues<400>& b) {
+  static_assert(RankValues<400>::kInlineSlots >= kSeriesCount);  // every record holds them
+  return std::ranges::equal(a.Held().first(kSeriesCount), b.Held().first(kSeriesCount));
+}
+
 // The numbering walk shared by both record types: count, mark, tie, row limit.
 template <typename Record, typename MarkOf>
 std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Competition& competition,
@@ -193,8 +169,7 @@ std::vector<RankLine> NumberRecords(const std::vector<Record>& records, const Co
       line.shown = RankShown::kNumber;
       line.rank = counter;
     }
-    if (rules.blankTies && i >= 1 &&
-        std::memcmp(record.werte, records[i - 1].werte, kSeriesCount * sizeof(std::int32_t)) == 0)
+    if (rules.blankTies && i >= 1 && SameFirstSeries(record.werte, records[i - 1].werte))
       line.shown = RankShown::kTieBlank;
     lines.push_back(line);
     ++counter;

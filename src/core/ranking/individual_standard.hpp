@@ -1,6 +1,7 @@
 // Standard individual ranking (Einzelwertung standard): records, comparison and rank numbering.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -29,8 +30,32 @@ inline bool PassesAdditionalFieldFilter(int filter, std::uint8_t flag) {
 // sum): the greater sum in slot 0 first, on equal sums slot N, N - 1, ... 1 decide, greater first.
 bool EwRankBefore(const EwRankingContext& ctx, const _sort_ew& a, const _sort_ew& b);
 
-// The same comparison over value arrays of the given length (slots beyond it count as equal).
-bool RankValuesBefore(const EwRankingContext& ctx, const std::int32_t* a, const std::int32_t* b, int length);
+// The same comparison over the values of any record.
+template <int Slots>
+bool RankValuesBefore(const EwRankingContext& ctx, const RankValues<Slots>& a, const RankValues<Slots>& b) {
+  switch (ctx.mode) {
+    case 0:
+    case 1: {
+      const int width = std::clamp(ctx.compareWidth, 0, Slots);
+      for (int i = 0; i < width; ++i) {
+        const std::int32_t x = a[i], y = b[i];
+        if (x != y) return ctx.mode == 0 ? x < y : x > y;
+      }
+      return false;
+    }
+    case 2: {
+      if (a[0] != b[0]) return a[0] > b[0];
+      // On equal sums the last counted series decides first, then the one before it.
+      for (int i = std::min(ctx.sumCount, Slots - 1); i >= 1; --i) {
+        const std::int32_t x = a[i], y = b[i];
+        if (x != y) return x > y;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
 
 // Sorts the records by EwRankBefore in mode 0 while every missing value (0 or less) in the slots
 // firstSlot ... compare width - 1 counts as kMissingDivider, so that a missing divider is worse than
