@@ -5,6 +5,7 @@
 #include "core/format.hpp"
 #include "core/output/companion_files.hpp"
 #include "core/output/frame.hpp"
+#include "core/output/page_writer.hpp"
 #include "core/output/writers.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
@@ -19,14 +20,15 @@ constexpr const char* kLogoFile = "Logo.png";
 }  // namespace
 
 int GenerateEntries(Context& ctx) {
-  int failures = 0;
+  // Each page is put in place while the next list is computed.
+  PageWriter pages;
   for (std::size_t i = 0; i < ctx.actions.entries.size(); ++i) {
     const _listdat& stored = ctx.actions.entries[i];
     if (!IsMarked(stored) || !HasListWriter(stored.art)) continue;
     const _listdat entry = stored;  // the writer works on a copy
-    if (!WriteTextFile(FieldString(entry.dateiname), WriteList(ctx, entry))) ++failures;
+    pages.Write(FieldString(entry.dateiname), WriteList(ctx, entry));
   }
-  return failures;
+  return pages.Finish();
 }
 
 bool GenerateAll(Context& ctx, const UploadHook& upload) {
