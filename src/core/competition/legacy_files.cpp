@@ -2,6 +2,7 @@
 // participant file are read again when either changed while they were read.
 #include "core/competition/legacy_files.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -42,17 +43,20 @@ std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const 
   std::vector<_ergdateilist> participants;
   const auto index = platform::ReadFileBytes(indexFile);
   if (!index) return participants;
-  platform::InputFile records(recordFile);
-  if (!records.IsOpen()) return participants;
+  // The participant file is read in one piece (a read for each record costs a system call each); the
+  // index picks its records.
+  const auto records = platform::ReadFileBytes(recordFile);
+  if (!records) return participants;
+  participants.reserve(std::min(index->size() / 2, records->size() / kLegacyParticipantRecordSize));
 
-  char record[kLegacyParticipantRecordSize];
   // An index of an odd number of bytes ends at its last whole number.
   for (std::size_t at = 0; at + 2 <= index->size(); at += 2) {
     const std::int16_t n = Int16At(index->data(), at);
     if (n <= 0) continue;
     // A record beyond the end of the file reads short and is skipped.
-    const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * kLegacyParticipantRecordSize;
-    if (!records.ReadAt(offset, record, sizeof record)) continue;
+    const std::size_t offset = static_cast<std::size_t>(n - 1) * kLegacyParticipantRecordSize;
+    if (offset + kLegacyParticipantRecordSize > records->size()) continue;
+    const char* record = records->data() + offset;
     const std::int16_t own = Int16At(record, 0);
     if (own <= 0) continue;
 

@@ -35,13 +35,18 @@ std::string FolderPart(std::string_view path) {
 std::optional<std::string> ReadFileBytes(std::string_view file, std::size_t maxBytes) {
   InputFile in(file);
   if (!in.IsOpen()) return std::nullopt;
-  std::string data;
-  char buffer[65536];
-  while (data.size() < maxBytes) {
-    const std::size_t got = in.Read(buffer, std::min(sizeof buffer, maxBytes - data.size()));
+  // Read straight into the text, in one piece when the file keeps its present size (one byte more to
+  // see its end); a file that grows meanwhile is read on to its end.
+  const std::uint64_t expected = FileSize(file).value_or(0) + 1;
+  std::string data(static_cast<std::size_t>(std::min<std::uint64_t>(expected, maxBytes)), '\0');
+  std::size_t size = 0;
+  while (size < maxBytes) {
+    if (size == data.size()) data.resize(std::min(maxBytes - size, std::max<std::size_t>(size, 65536)) + size);
+    const std::size_t got = in.Read(data.data() + size, data.size() - size);
     if (got == 0) break;
-    data.append(buffer, got);
+    size += got;
   }
+  data.resize(size);
   return data;
 }
 
