@@ -15,16 +15,12 @@
 #include <system_error>
 #include <vector>
 
+#include "core/platform/curl_library.hpp"
 #include "core/platform/files.hpp"
 #include "core/platform/paths.hpp"
 
 namespace wex::platform {
 namespace {
-
-void EnsureCurlInitialised() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Control characters would end an FTP command early and smuggle in another one.
 bool HasControlCharacter(std::string_view text) {
@@ -41,10 +37,10 @@ std::string UrlHost(const std::string& host) {
   return host;
 }
 
-std::string Escape(CURL* easy, const std::string& text) {
-  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+std::string Escape(const CurlFunctions& curl, CURL* easy, const std::string& text) {
+  char* escaped = curl.curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
   std::string out = escaped ? escaped : "";
-  curl_free(escaped);
+  curl.curl_free(escaped);
   return out;
 }
 
@@ -147,13 +143,17 @@ int CloseSocket(void* sockets, curl_socket_t socket) {
 
 }  // namespace
 
-CurlFtpClient::CurlFtpClient() : sockets_(std::make_unique<OpenSockets>()) { EnsureCurlInitialised(); }
+CurlFtpClient::CurlFtpClient() : curl_(LoadCurl()), sockets_(std::make_unique<OpenSockets>()) {}
 
 CurlFtpClient::~CurlFtpClient() { ReleaseHandles(); }
 
 bool CurlFtpClient::Connect(const std::string& host, int port, const std::string& user,
                             const std::string& password) {
   ReleaseHandles();
+  if (!curl_) {
+    lastError_ = "libcurl could not be loaded";
+    return false;
+  }
   const std::string urlHost = UrlHost(host);
   if (urlHost.empty() || port < 1 || port > 65535) {
     lastError_ = "invalid server address";
@@ -165,9 +165,9 @@ bool CurlFtpClient::Connect(const std::string& host, int port, const std::string
   }
   {
     std::lock_guard lock(handleMutex_);
-    multi_ = curl_multi_init();
+    multi_ = curl_->curl_multi_init();
   }
-  easy_ = curl_easy_init();
+  easy_ = curl_->curl_easy_init();
   if (!multi_ || !easy_) {
     lastError_ = "libcurl could not be initialised";
     ReleaseHandles();
@@ -185,7 +185,8 @@ bool CurlFtpClient::Connect(const std::string& host, int port, const std::string
     return false;
   }
   char* entry = nullptr;
-  if (curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
+  if (curl_->curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK &&
+      entry)
     entryPath_ = entry;
   directory_ = entryPath_;
   return true;
@@ -229,7 +230,7 @@ bool CurlFtpClient::Store(const std::string& localFile, const std::string& hostF
     return false;
   }
   Request request;
-  request.url = baseUrl_ + Escape(static_cast<CURL*>(easy_), hostFileName);
+  request.url = baseUrl_ + Escape(*curl_, static_cast<CURL*>(easy_), hostFileName);
   // Back to the directory first: should libcurl have had to connect anew, the file still lands there.
   if (!directory_.empty()) request.quote.push_back("CWD " + directory_);
   request.upload = file;
@@ -244,7 +245,7 @@ void CurlFtpClient::Abort() {
   aborted_ = true;
   sockets_->Abort();
   std::lock_guard lock(handleMutex_);
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_->curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void CurlFtpClient::Close() {
@@ -260,9 +261,9 @@ void CurlFtpClient::ReleaseHandles() {
     multi = static_cast<CURLM*>(multi_);
     multi_ = nullptr;
   }
-  if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+  if (easy_) curl_->curl_easy_cleanup(static_cast<CURL*>(easy_));
   easy_ = nullptr;
-  if (multi) curl_multi_cleanup(multi);  // ends the session on a connection still open
+  if (multi) curl_->curl_multi_cleanup(multi);  // ends the session on a connection still open
   baseUrl_.clear();
   user_.clear();
   password_.assign(password_.size(), '\0');
@@ -278,59 +279,59 @@ bool CurlFtpClient::Perform(Request& request) {
   }
   CURL* easy = static_cast<CURL*>(easy_);
   CURLM* multi = static_cast<CURLM*>(multi_);
-  curl_easy_reset(easy);  // options only: the connection stays in the multi handle's cache
+  curl_->curl_easy_reset(easy);  // options only: the connection stays in the multi handle's cache
 
   curl_slist* quote = nullptr;
-  for (const auto& command : request.quote) quote = curl_slist_append(quote, command.c_str());
+  for (const auto& command : request.quote) quote = curl_->curl_slist_append(quote, command.c_str());
   request.aborted = &aborted_;
 
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl_->curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_->curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
   // Credentials go separately, never inside a URL that an error text might echo.
-  curl_easy_setopt(easy, CURLOPT_USERNAME, user_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
-  curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, sockets_.get());
-  curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
-  curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, sockets_.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(kTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(kTimeoutSeconds));
+  curl_->curl_easy_setopt(easy, CURLOPT_USERNAME, user_.c_str());
+  curl_->curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
+  curl_->curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
+  curl_->curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_->curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  curl_->curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, sockets_.get());
+  curl_->curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  curl_->curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, sockets_.get());
+  curl_->curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText);
+  curl_->curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(kTimeoutSeconds));
+  curl_->curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(kTimeoutSeconds));
   // We change directories ourselves; libcurl neither changes nor creates any.
-  curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-  curl_easy_setopt(easy, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_NONE));
-  curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
-  if (quote) curl_easy_setopt(easy, CURLOPT_QUOTE, quote);
+  curl_->curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+  curl_->curl_easy_setopt(easy, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_NONE));
+  curl_->curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
+  curl_->curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_->curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_->curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
+  if (quote) curl_->curl_easy_setopt(easy, CURLOPT_QUOTE, quote);
   if (request.upload) {
-    curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(easy, CURLOPT_READFUNCTION, ReadUpload);
-    curl_easy_setopt(easy, CURLOPT_READDATA, request.upload);
-    curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, request.uploadSize);
+    curl_->curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+    curl_->curl_easy_setopt(easy, CURLOPT_READFUNCTION, ReadUpload);
+    curl_->curl_easy_setopt(easy, CURLOPT_READDATA, request.upload);
+    curl_->curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, request.uploadSize);
     // A transfer may take long; it fails when nothing moves for the time-out.
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(kTimeoutSeconds));
+    curl_->curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_->curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(kTimeoutSeconds));
   } else {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(kTimeoutSeconds));
+    curl_->curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl_->curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(kTimeoutSeconds));
   }
 
   CURLcode result = CURLE_OK;
-  if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+  if (curl_->curl_multi_add_handle(multi, easy) != CURLM_OK) {
     result = CURLE_FAILED_INIT;
   } else {
     for (bool finished = false; !finished;) {
       int running = 0;
-      if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      if (curl_->curl_multi_perform(multi, &running) != CURLM_OK) {
         result = CURLE_FAILED_INIT;
         break;
       }
       int left = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      while (CURLMsg* message = curl_->curl_multi_info_read(multi, &left)) {
         if (message->msg == CURLMSG_DONE) {
           result = message->data.result;
           finished = true;
@@ -342,18 +343,18 @@ bool CurlFtpClient::Perform(Request& request) {
         result = CURLE_ABORTED_BY_CALLBACK;
         break;
       }
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      curl_->curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    curl_multi_remove_handle(multi, easy);
+    curl_->curl_multi_remove_handle(multi, easy);
   }
-  curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
-  curl_slist_free_all(quote);
+  curl_->curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
+  curl_->curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+  curl_->curl_slist_free_all(quote);
 
   if (result == CURLE_OK) return true;
   long reply = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply);
-  lastError_ = curl_easy_strerror(result);
+  curl_->curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply);
+  lastError_ = curl_->curl_easy_strerror(result);
   if (request.errorText[0]) lastError_ += std::string(": ") + request.errorText;
   if (reply) lastError_ += " (reply " + std::to_string(reply) + ")";
   return false;

@@ -10,6 +10,8 @@
 
 namespace wex::platform {
 
+struct CurlFunctions;
+
 class CurlFtpClient final : public FtpClient {
  public:
   CurlFtpClient();
@@ -33,9 +35,10 @@ class CurlFtpClient final : public FtpClient {
   bool Perform(Request& request);
   void ReleaseHandles();
 
-  void* multi_ = nullptr;   // CURLM*: holds the control connection between requests
-  void* easy_ = nullptr;    // CURL*
-  std::mutex handleMutex_;  // guards multi_ against an Abort from another thread while it is released
+  const CurlFunctions* curl_;  // null when libcurl cannot be loaded
+  void* multi_ = nullptr;      // CURLM*: holds the control connection between requests
+  void* easy_ = nullptr;       // CURL*
+  std::mutex handleMutex_;     // guards multi_ against an Abort from another thread while it is released
   std::atomic<bool> aborted_{false};
   std::unique_ptr<OpenSockets> sockets_;
 
