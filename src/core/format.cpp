@@ -95,7 +95,7 @@ inline void AppendPadded(std::string& out, std::string_view text, const Conversi
 // digits and one decimal) are rounded in whole numbers: value scaled by 10^precision stays below 2^31, so
 // the scaling errs by less than 2.4e-7, and a fraction more than 1e-6 away from one half rounds the same
 // way as the exact binary value does. Everything else goes to std::to_chars.
-char* FixedText(char* first, char* last, double value, int precision) {
+char* FixedDigits(char* first, char* last, double value, int precision) {
   static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
   static constexpr std::uint64_t kIntegerScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (precision >= 0 && precision <= 6 && std::fabs(value) < 1e8) {
@@ -160,7 +160,8 @@ void AppendFormatted(std::string& out, const char* format, va_list args) {
       case 'f': {
         const double value = va_arg(args, double);
         // At most 20 decimals: every double fits the buffer.
-        const char* end = FixedText(buffer, buffer + sizeof buffer, value, c.precision < 0 ? 6 : c.precision);
+        const char* end =
+            FixedDigits(buffer, buffer + sizeof buffer, value, c.precision < 0 ? 6 : c.precision);
         AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), c);
         break;
       }
@@ -209,11 +210,23 @@ void AppendInt(std::string& out, int value, int width) {
 
 void AppendFixed(std::string& out, double value, int width, int precision) {
   char buffer[400];  // with at most 20 decimals every double fits
-  const char* end = FixedText(buffer, buffer + sizeof buffer, value, std::clamp(precision, 0, 20));
+  const char* end = FixedDigits(buffer, buffer + sizeof buffer, value, std::clamp(precision, 0, 20));
   Conversion c;
   c.kind = 'f';
   c.width = width;
   AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), c);
+}
+
+std::string IntText(int value, int width) {
+  std::string text;
+  AppendInt(text, value, width);
+  return text;
+}
+
+std::string FixedText(double value, int width, int precision) {
+  std::string text;
+  AppendFixed(text, value, width, precision);
+  return text;
 }
 
 std::string PadRight(std::string text, std::size_t width) {

@@ -26,6 +26,10 @@ void AppendInt(std::string& out, int value, int width = 0);
 // What Appendf(out, "%*.*f", width, precision, value) appends (precision 0 ... 20).
 void AppendFixed(std::string& out, double value, int width, int precision);
 
+// What Sprintf("%*d", width, value) and Sprintf("%*.*f", width, precision, value) give.
+std::string IntText(int value, int width = 0);
+std::string FixedText(double value, int width, int precision);
+
 // The text filled with blanks to width characters; longer texts stay whole.
 std::string PadRight(std::string text, std::size_t width);
 

@@ -420,6 +420,80 @@ TEST_F(IndividualListTest, unsorted_list_in_start_number_order_with_all_results)
   EXPECT_EQ(WriteUnsortedList(ctx, entry), text);
 }
 
+TEST_F(IndividualListTest, data_texts_of_every_html_list_are_escaped_once) {
+  SetTarget(c, 0, "LG & KK");
+  SetTarget(c, 1, "T<i>", true);
+  SetFieldText(c.config.klassen[0], "K\"1\"");
+  AddHomeTeam(c, 3, "Tell & <Co>");
+  _ergdateilist& p = AddParticipant(c, 4, "A&B <x>", 0, 3);
+  SetSeries(p, 0, {9500});
+  SetSeries(p, 1, {1234});
+  const std::string name = "&nbsp;A&amp;B &lt;x&gt;";
+  const std::string team = "&nbsp;Tell &amp; &lt;Co&gt;&nbsp;";
+
+  const std::string unsorted =
+      kHead + kButtonsAndTitles +
+      " <h3>Einzelwertung alle</h3>\r\n"
+      "</div>\r\n" +
+      kTableStart + kSpacer +
+      "   <tr>\r\n"
+      "    <td class=\"dunkel\" style=\"width: 40px; text-align: center;\">4<br></td>\r\n"
+      "    <td class=\"dunkel\">" +
+      name +
+      "&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\">&nbsp;K&quot;1&quot;&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\">" +
+      team +
+      "</td>\r\n"
+      "   </tr>\r\n"
+      "   <tr>\r\n"
+      "    <td class=\"dunkel\"> <br></td>\r\n"
+      "    <td class=\"dunkel\">&nbsp;LG &amp; KK:&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\" colspan=\"3\">&nbsp;95&nbsp;</td>\r\n"
+      "   </tr>\r\n"
+      "   <tr>\r\n"
+      "    <td class=\"dunkel\"> <br></td>\r\n"
+      "    <td class=\"dunkel\">&nbsp;T&lt;i&gt;:&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\" colspan=\"3\">&nbsp;  12.3\t&nbsp;</td>\r\n"
+      "   </tr>\r\n"
+      "   <tr>\r\n"
+      "    <td class=\"dunkel\" colspan=\"4\"><br></td>\r\n"
+      "   </tr>\r\n" +
+      kFooter;
+  EXPECT_EQ(WriteUnsortedList(ctx, Entry(kKindUnsorted, {0, 1}, 0, "alle")), unsorted);
+
+  const std::string alternating =
+      "   <tr>\r\n"
+      "    <td class=\"dunkel\" style=\"width: 50px; text-align: center;\">   1</td>\r\n"
+      "    <td class=\"dunkel\" >" +
+      name +
+      "</td>\r\n"
+      "    <td class=\"dunkel\">" +
+      team +
+      "</td>\r\n"
+      "    <td class=\"dunkel\" style=\"text-align: right;\">&nbsp;95&nbsp;</td>\r\n"
+      "   </tr>\r\n";
+  const std::string alternatingPage = WriteAlternatingList(ctx, Entry(kKindAlternating, {0, 1}, 0, "abw."));
+  EXPECT_NE(alternatingPage.find(alternating), std::string::npos) << alternatingPage;
+
+  const std::string dsb =
+      "   <tr>\r\n"
+      "    <td class=\"dunkel\" style=\"text-align: center; width: 50px;\">1</td>\r\n"
+      "    <td class=\"dunkel\">" +
+      name +
+      "</td>\r\n"
+      "    <td class=\"dunkel\">" +
+      team +
+      "</td>\r\n"
+      "    <td class=\"dunkel\" style=\"text-align: center; width: 30px;\">&nbsp;17.3&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\" style=\"text-align: right;\">&nbsp;  95&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\" style=\"text-align: right;\">&nbsp;  95&nbsp;</td>\r\n"
+      "    <td class=\"dunkel\" style=\"text-align: right; \">&nbsp;12.3</td>\r\n"
+      "   </tr>\r\n";
+  const std::string dsbPage = WriteDsbList(ctx, Entry(kKindDsb, {0, 1}, 0, "DSB"));
+  EXPECT_NE(dsbPage.find(dsb), std::string::npos) << dsbPage;
+}
+
 TEST_F(IndividualListTest, page_endings_follow_the_script_options) {
   const _listdat entry = Entry(kKindStandard, {0}, 0, "leer");
   const std::string body =

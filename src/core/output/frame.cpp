@@ -240,12 +240,18 @@ std::string HtmlEntities(std::string_view text) { return ConvertHighBytes(text, 
 std::string FinishHtmlPage(std::string_view text) { return ConvertHighBytes(text, true); }
 
 std::string HtmlEscape(std::string_view text) {
+  std::string out;
+  AppendHtmlEscaped(out, text);
+  return out;
+}
+
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
   // Names and titles seldom hold one of the four characters.
   if (std::none_of(text.begin(), text.end(),
-                   [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }))
-    return std::string(text);
-  std::string out;
-  out.reserve(text.size() + 8);
+                   [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; })) {
+    out += text;
+    return;
+  }
   for (char c : text) {
     switch (c) {
       case '&':
@@ -264,7 +270,6 @@ std::string HtmlEscape(std::string_view text) {
         out += c;
     }
   }
-  return out;
 }
 
 std::string LatexEscape(std::string_view text) {

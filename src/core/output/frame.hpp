@@ -38,6 +38,7 @@ std::string FinishHtmlPage(std::string_view text);
 
 // A data text (names, titles, header texts) made safe to insert into HTML: & < > " as entities.
 std::string HtmlEscape(std::string_view text);
+void AppendHtmlEscaped(std::string& out, std::string_view text);
 
 // A data text made safe to insert into LaTeX.
 std::string LatexEscape(std::string_view text);

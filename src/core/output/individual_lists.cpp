@@ -42,6 +42,16 @@ void Cell(std::string& out, const char* cls, std::string_view open, std::string_
   out += close;
 }
 
+// The same cell with a data text (a name, say) made safe for HTML.
+void TextCell(std::string& out, const char* cls, std::string_view open, std::string_view text,
+              std::string_view close) {
+  out += "    <td ";
+  out += cls;
+  out += open;
+  AppendHtmlEscaped(out, text);
+  out += close;
+}
+
 // "    <td %s >&nbsp;</td>\r\n": a cell without a value.
 void EmptyCell(std::string& out, const char* cls) {
   out += "    <td ";
@@ -51,25 +61,25 @@ void EmptyCell(std::string& out, const char* cls) {
 
 // The home team name of a participant; "- keine Mannschaft -" without a matching team, and, where the
 // caller asks, also for a matching team without a name.
-std::string TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
+std::string_view TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
   if (p.stammmannschaft < 1) return kNoTeam;
   const _stammmannschaften* team = teams.Find(p.stammmannschaft);
   if (team == nullptr) return kNoTeam;
-  std::string name = FieldString(team->name);
+  const std::string_view name = FieldText(team->name);
   if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
   return name;
 }
 
 // The participant's name; a single blank for an empty name where the list asks for it.
-std::string NameText(const _ergdateilist& p, bool blankWhenEmpty) {
-  const std::string name = FieldString(p.name);
+std::string_view NameText(const _ergdateilist& p, bool blankWhenEmpty) {
+  const std::string_view name = FieldText(p.name);
   return name.empty() && blankWhenEmpty ? " " : name;
 }
 
-std::string NameField(const _ergdateilist& p) { return PadCut(NameText(p, true), 30); }
+std::string NameField(const _ergdateilist& p) { return PadCut(std::string(NameText(p, true)), 30); }
 
 std::string TeamField(const HomeTeamIndex& teams, const _ergdateilist& p) {
-  return PadCut(TeamText(teams, p, false), 39);
+  return PadCut(std::string(TeamText(teams, p, false)), 39);
 }
 
 // Page head (or the bare division of a frameless copy) and the heading with the entry's texts.
@@ -203,7 +213,7 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
       ctx, lines, seq, [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
         std::string rank;
         if (line.shown == RankShown::kNumber)
-          rank = Sprintf("%d", line.rank);
+          rank = std::to_string(line.rank);
         else if (line.shown == RankShown::kMark)
           rank = HtmlEscape(MarkText(entry.ew_einstellungen.ew_zeichen[g.target]));
         else
@@ -211,10 +221,10 @@ std::string StandardHtml(Context& ctx, const _listdat& entry, const Governing& g
         out += "   <tr>\r\n";
         Cell(out, cls, " style=\"text-align: center; width: 40px;\">", rank, "<br></td>\r\n");
         if (startNumbers)
-          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", std::to_string(p.tlnr),
                "<br></td>\r\n");
-        Cell(out, cls, ">&nbsp;", HtmlEscape(NameText(p, true)), "&nbsp;</td>\r\n");
-        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, true)), "&nbsp;</td>\r\n");
+        TextCell(out, cls, ">&nbsp;", NameText(p, true), "&nbsp;</td>\r\n");
+        TextCell(out, cls, ">&nbsp;", TeamText(teams, p, true), "&nbsp;</td>\r\n");
         for (int j = 0; j < valueCells; ++j) {
           const std::int32_t v = r.werte[j];
           if (v <= 0)
@@ -292,13 +302,12 @@ std::string AlternatingHtml(Context& ctx, const _listdat& entry, const Governing
       ctx, lines, seq,
       [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_alt_ew_all& e) {
         out += "   <tr>\r\n";
-        Cell(out, cls, " style=\"width: 50px; text-align: center;\">", Sprintf("%4d", line.rank),
-             "</td>\r\n");
+        Cell(out, cls, " style=\"width: 50px; text-align: center;\">", IntText(line.rank, 4), "</td>\r\n");
         if (startNumbers)
-          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
+          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", std::to_string(p.tlnr),
                "<br></td>\r\n");
-        Cell(out, cls, " >&nbsp;", HtmlEscape(NameText(p, true)), "</td>\r\n");
-        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, false)), "&nbsp;</td>\r\n");
+        TextCell(out, cls, " >&nbsp;", NameText(p, true), "</td>\r\n");
+        TextCell(out, cls, ">&nbsp;", TeamText(teams, p, false), "&nbsp;</td>\r\n");
         for (int j = 0; j < kShownSlots && j < columns; ++j) {
           const std::int32_t v = e.werte[j];
           if (v <= 0)
@@ -366,30 +375,31 @@ std::string DsbHtml(Context& ctx, const _listdat& entry, const Governing& g,
   out += "    <td class=\"head\" >&nbsp;Teiler</td>\r\n";
   out += "   </tr>\r\n";
 
-  ForEachRankedHtmlRow(
-      ctx, lines, seq, [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
-        out += "   <tr>\r\n";
-        Cell(out, cls, " style=\"text-align: center; width: 50px;\">", Sprintf("%d", line.rank), "</td>\r\n");
-        if (startNumbers)
-          Cell(out, cls, " style=\"text-align: center; width: 40px;\">", Sprintf("%d", p.tlnr),
-               "<br></td>\r\n");
-        Cell(out, cls, ">&nbsp;", HtmlEscape(NameText(p, false)), "</td>\r\n");
-        Cell(out, cls, ">&nbsp;", HtmlEscape(TeamText(teams, p, true)), "&nbsp;</td>\r\n");
-        Cell(out, cls, " style=\"text-align: center; width: 30px;\">&nbsp;",
-             Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01), "&nbsp;</td>\r\n");
-        for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
-          const std::int32_t v = r.werte[k];
-          if (v <= 0)
-            EmptyCell(out, cls);
-          else if (g.tenths)
-            RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 5, 1); });  // "%5.1f"
-          else
-            RightCell(out, cls, [&] { AppendInt(out, v / 10, 4); });  // "%4d"
-        }
-        Cell(out, cls, " style=\"text-align: right; \">&nbsp;",
-             Sprintf("%4.1f", r.werte[kDsbDividerSlot] * 0.01), "</td>\r\n");
-        out += "   </tr>\r\n";
-      });
+  ForEachRankedHtmlRow(ctx, lines, seq,
+                       [&](const char* cls, const RankLine& line, const _ergdateilist& p, const _sort_ew& r) {
+                         out += "   <tr>\r\n";
+                         Cell(out, cls, " style=\"text-align: center; width: 50px;\">",
+                              std::to_string(line.rank), "</td>\r\n");
+                         if (startNumbers)
+                           Cell(out, cls, " style=\"text-align: center; width: 40px;\">",
+                                std::to_string(p.tlnr), "<br></td>\r\n");
+                         TextCell(out, cls, ">&nbsp;", NameText(p, false), "</td>\r\n");
+                         TextCell(out, cls, ">&nbsp;", TeamText(teams, p, true), "&nbsp;</td>\r\n");
+                         Cell(out, cls, " style=\"text-align: center; width: 30px;\">&nbsp;",
+                              FixedText(r.werte[kDsbValueSlot] * 0.01, 4, 1), "&nbsp;</td>\r\n");
+                         for (int k = kDsbRingSumSlot; k < kShownSlots && k < columns; ++k) {
+                           const std::int32_t v = r.werte[k];
+                           if (v <= 0)
+                             EmptyCell(out, cls);
+                           else if (g.tenths)
+                             RightCell(out, cls, [&] { AppendFixed(out, v * 0.1, 5, 1); });  // "%5.1f"
+                           else
+                             RightCell(out, cls, [&] { AppendInt(out, v / 10, 4); });  // "%4d"
+                         }
+                         Cell(out, cls, " style=\"text-align: right; \">&nbsp;",
+                              FixedText(r.werte[kDsbDividerSlot] * 0.01, 4, 1), "</td>\r\n");
+                         out += "   </tr>\r\n";
+                       });
   return HtmlClosing(ctx, entry, std::move(out));
 }
 
@@ -453,10 +463,10 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
   const HomeTeamIndex teams(ctx.competition);
   const Competition& competition = ctx.competition;
   const _wettbewerbskonfig& k = competition.config;
-  // The labels of the target rows, once per list: "%s:" and "%s Mannschaft:" with the escaped name.
+  // The labels of the target rows, once per list: "%s:" and "%s Mannschaft:" with the name.
   std::vector<std::string> resultLabels(kTargetCount), teamLabels(kTargetCount);
   for (int t = 0; t < kTargetCount; ++t) {
-    const std::string name = HtmlEscape(FieldText(k.scheiben[t].bezeichnung));
+    const std::string name(FieldText(k.scheiben[t].bezeichnung));
     resultLabels[t] = name + ":";
     teamLabels[t] = name + " Mannschaft:";
   }
@@ -472,7 +482,7 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
     const auto textCell = [&](std::string_view text) {  // "    <td %s>&nbsp;%s&nbsp;</td>\r\n"
       out += td;
       out += ">&nbsp;";
-      out += text;
+      AppendHtmlEscaped(out, text);
       out += "&nbsp;</td>\r\n";
     };
     out += "   <tr>\r\n";
@@ -480,10 +490,10 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
     out += " style=\"width: 40px; text-align: center;\">";
     AppendInt(out, p.tlnr);
     out += "<br></td>\r\n";
-    textCell(HtmlEscape(NameText(p, true)));
+    textCell(NameText(p, true));
     const int slot = ClassSlot(p);
-    textCell(HtmlEscape(slot >= 0 ? FieldText(k.klassen[slot]) : std::string_view()));
-    textCell(HtmlEscape(TeamText(teams, p, false)));
+    textCell(slot >= 0 ? FieldText(k.klassen[slot]) : std::string_view());
+    textCell(TeamText(teams, p, false));
     out += "   </tr>\r\n";
     for (int t = 0; t < kTargetCount; ++t) {
       if (!TargetShownUnsorted(p, entry, t, 0)) continue;
