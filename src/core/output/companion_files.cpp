@@ -127,7 +127,7 @@ std::string IndexPageText(const Context& ctx, const std::string& path) {
             "<b>Teilnehmer ohne Ergebnis: %d</b></h5>\r\n",
             ctx.intdat.tln_ohne_ergebnis);
   out += "</html>\r\n";
-  return FinishHtmlPage(out);
+  return FinishHtmlPage(std::move(out));
 }
 
 bool WriteIndexPage(const Context& ctx, const std::string& path) {
@@ -598,7 +598,7 @@ std::string InfoPageText(const Context& ctx) {
   out += "Gröbenfalter, Software für den Schießsport, Deutschland</h5>\r\n"_w;
   out += "</tbody>\r\n";
   out += "</html>\r\n";
-  return FinishHtmlPage(out);
+  return FinishHtmlPage(std::move(out));
 }
 
 bool WriteInfoPage(const Context& ctx, const std::string& path) {

@@ -2,6 +2,9 @@
 #include "core/output/frame.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 #include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
@@ -168,7 +171,7 @@ std::string OutputFoot(const Context& ctx, int form, std::string body) {
   if (form == 1) {
     body += FooterLineWith(ctx.clock, MakerLinkTarget());
     body += "</html>\r\n";
-    return FinishHtmlPage(body);
+    return FinishHtmlPage(std::move(body));
   }
   if (form == 2) {
     Appendf(
@@ -233,11 +236,55 @@ std::string ConvertHighBytes(std::string_view text, bool toUtf8) {
   return out;
 }
 
+// What a finished page holds for each byte above 0x7F: its entity, or else its UTF-8.
+const std::array<std::string, 128>& FinishedHighBytes() {
+  static const std::array<std::string, 128> finished = [] {
+    std::array<std::string, 128> bytes;
+    for (std::size_t b = 0; b < bytes.size(); ++b) {
+      const char c = static_cast<char>(0x80 + b);
+      if (const char* entity = EntityOf(c))
+        bytes[b] = entity;
+      else
+        AppendCp1252AsUtf8(bytes[b], std::string_view(&c, 1));
+    }
+    return bytes;
+  }();
+  return finished;
+}
+
 }  // namespace
 
 std::string HtmlEntities(std::string_view text) { return ConvertHighBytes(text, false); }
 
-std::string FinishHtmlPage(std::string_view text) { return ConvertHighBytes(text, true); }
+std::string FinishHtmlPage(std::string text) {
+  // In place, so that a page of megabytes needs no second buffer: a first pass finds the bytes above
+  // 0x7F (the only ones that change) and how much the page grows; the second converts from the end
+  // towards the start, where no byte is overwritten before it is read, moving the ASCII between them a
+  // run at a time.
+  const auto& finished = FinishedHighBytes();
+  std::vector<std::size_t> high;
+  std::size_t grown = 0;
+  for (std::size_t i = AsciiRunLength(text, 0); i < text.size(); i += 1 + AsciiRunLength(text, i + 1)) {
+    high.push_back(i);
+    grown += finished[static_cast<unsigned char>(text[i]) - 0x80u].size() - 1;
+  }
+  if (grown == 0) return text;
+
+  std::size_t read = text.size();
+  text.resize(text.size() + grown);
+  char* const data = text.data();
+  std::size_t write = text.size();
+  for (auto at = high.rbegin(); at != high.rend(); ++at) {
+    const std::size_t run = read - (*at + 1);
+    write -= run;
+    std::memmove(data + write, data + *at + 1, run);
+    const std::string& bytes = finished[static_cast<unsigned char>(data[*at]) - 0x80u];
+    write -= bytes.size();
+    std::memcpy(data + write, bytes.data(), bytes.size());
+    read = *at;
+  }
+  return text;  // the ASCII before the first high byte is where it was
+}
 
 std::string HtmlEscape(std::string_view text) {
   std::string out;

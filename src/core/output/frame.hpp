@@ -34,7 +34,7 @@ std::string HtmlEntities(std::string_view text);
 
 // A finished HTML page: the entities, then every remaining Windows-1252 byte as UTF-8, since the pages
 // declare UTF-8 ("é" would otherwise show as garbage).
-std::string FinishHtmlPage(std::string_view text);
+std::string FinishHtmlPage(std::string text);
 
 // A data text (names, titles, header texts) made safe to insert into HTML: & < > " as entities.
 std::string HtmlEscape(std::string_view text);

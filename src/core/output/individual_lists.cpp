@@ -117,7 +117,7 @@ std::string HtmlClosing(const Context& ctx, const _listdat& entry, std::string o
   out += " </div>\r\n";
   out += CloseScriptDivision(ctx.cnf);
   out += "</html>\r\n";
-  return FinishHtmlPage(out);
+  return FinishHtmlPage(std::move(out));
 }
 
 void HeadCommonCells(std::string& out, bool startNumbers) {

@@ -181,7 +181,8 @@ std::string TeamListHtml(Context& ctx, const _listdat& entry, const TeamListSetu
   out += " </tbody>\r\n";
   out += " </table>\r\n";
   if (entry.ohne_rahmen >= 1) return out + " " + kRule;
-  return FinishHtmlPage(out + PageTail(ctx, true));
+  out += PageTail(ctx, true);
+  return FinishHtmlPage(std::move(out));
 }
 
 std::string TeamListText(const Context& ctx, const _listdat& entry, const TeamListSetup& s,
@@ -416,7 +417,9 @@ std::string ParticipationHtml(Context& ctx, const _listdat& entry, const Partici
   out += " </tbody>\r\n";
   out += "</table>\r\n";
   if (entry.ohne_rahmen >= 1) return out + kRule;
-  return FinishHtmlPage(out + "</div>\r\n" + PageTail(ctx, false));
+  out += "</div>\r\n";
+  out += PageTail(ctx, false);
+  return FinishHtmlPage(std::move(out));
 }
 
 std::string ParticipationText(const Context& ctx, const _listdat& entry, const ParticipationCounts& n) {
