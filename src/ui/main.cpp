@@ -2,10 +2,12 @@
 #include <QMessageBox>
 
 #include "core/platform/files.hpp"
+#include "core/platform/memory.hpp"
 #include "ui/application.hpp"
 #include "ui/platform/qt_text.hpp"
 
 int main(int argc, char** argv) {
+  wex::platform::KeepFreedMemoryForReuse();
   wex::ui::WexApplication app(argc, argv);
   wex::ui::DesktopProgram program;
   // The start directory holds the settings and the action list; a name that cannot be stored is refused.

@@ -54,6 +54,43 @@ TEST(legacy_files, participants_follow_the_index_and_results_come_over_whole) {
   EXPECT_EQ(+c.participants[2].ergebnisse[49].mannschaftsergebnis, 10);
 }
 
+TEST(legacy_files, a_large_index_in_any_order_picks_its_records_wherever_they_lie) {
+  test::TempDir dir;
+  sample::CompetitionDescription d;
+  for (int n = 1; n <= 300; ++n) {
+    if (n % 7 == 0) continue;  // an empty record: no participant
+    sample::ParticipantDescription p;
+    p.tlnr = n;
+    p.rawName = "Name" + std::to_string(n) + ", Vorname";
+    p.series = {{0, 0, n * 10, 1}};
+    d.participants.push_back(p);
+  }
+  ASSERT_TRUE(sample::WriteTarviscoFolder(d, dir.str(), sample::DataSource::LegacyFiles));
+  // Backwards, every fifth record twice, and records beyond the file in between.
+  std::vector<int> index;
+  for (int n = 300; n >= 1; --n) {
+    index.push_back(n);
+    if (n % 5 == 0) index.push_back(n);
+    if (n % 50 == 0) index.push_back(400 + n);
+  }
+  std::string bytes;
+  for (int n : index) bytes += {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
+  test::WriteAll(dir / "WEXINDEX.WID", bytes);
+
+  Competition c;
+  ReadLegacyFiles(c, dir.str(), false);
+  std::vector<int> expected;
+  for (int n : index)
+    if (n <= 300 && n % 7 != 0) expected.push_back(n);
+  ASSERT_EQ(c.participants.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const _ergdateilist& p = c.participants[i];
+    ASSERT_EQ(p.tlnr, expected[i]) << i;
+    EXPECT_EQ(std::string(FieldText(p.name)), "Name" + std::to_string(expected[i]) + " Vorname") << i;
+    EXPECT_EQ(p.ergebnisse[0].serie[0].ganz * 100 + p.ergebnisse[0].serie[0].hundertstel, expected[i] * 10);
+  }
+}
+
 TEST(legacy_files, full_name_fields_end_at_their_width) {
   test::TempDir dir;
   sample::CompetitionDescription d;

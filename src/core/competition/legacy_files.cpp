@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "core/competition/display_name.hpp"
 #include "core/platform/files.hpp"
+#include "core/platform/memory.hpp"
 
 namespace wex {
 namespace {
@@ -38,43 +40,92 @@ constexpr std::size_t kHomeTeamNameWidth = 39;
 // The pause between two readings of files that changed meanwhile (Tarvisco writes a record in far less).
 constexpr int kPauseBetweenAttempts = 100;  // milliseconds
 
+// The participant file's records, read a block of neighbouring records at a time.
+class RecordBlocks {
+ public:
+  RecordBlocks(const std::string& file, std::size_t records) : file_(file), records_(records) {}
+  bool IsOpen() const { return file_.IsOpen(); }
+
+  // Record k (from 0), or null when it cannot be read.
+  const char* Record(std::size_t k) {
+    if (k < first_ || k >= first_ + held_) {
+      first_ = k;
+      held_ = std::min(kBlockRecords, records_ - std::min(k, records_));
+      if (held_ > 0 && !file_.ReadAt(k * kLegacyParticipantRecordSize, block_.data(),
+                                     held_ * kLegacyParticipantRecordSize))
+        held_ = 0;
+      if (held_ == 0) return nullptr;
+    }
+    return block_.data() + (k - first_) * kLegacyParticipantRecordSize;
+  }
+
+ private:
+  static constexpr std::size_t kBlockRecords = 64;
+  platform::InputFile file_;
+  std::size_t records_;  // whole records in the file
+  std::vector<char> block_ = std::vector<char>(kBlockRecords * kLegacyParticipantRecordSize);
+  std::size_t first_ = 0;
+  std::size_t held_ = 0;
+};
+
+// The participant of a record of the participant file.
+void ReadParticipant(_ergdateilist& p, const char* record, bool firstNameFirst) {
+  p.tlnr = Int16At(record, 0);
+  // The raw name field may be full without a NUL: it then ends at the field's end.
+  SetFieldText(p.name, FormatDisplayName(firstNameFirst, FieldText(record + kRawNameOffset, kRawNameWidth)));
+  p.stammmannschaft = Int16At(record, kHomeTeamOffset);
+  p.disziplin = static_cast<std::uint8_t>(record[kDisciplineOffset]);
+  p.klasse = Int16At(record, kClassOffset);
+  p.zusatz1 = static_cast<std::uint8_t>(record[kExtra1Offset]);
+  p.zusatz2 = static_cast<std::uint8_t>(record[kExtra2Offset]);
+  std::memcpy(p.ergebnisse, record + kResultsOffset, sizeof p.ergebnisse);
+  // The file stores the team-counting result in whole rings, the model in tenths.
+  for (auto& block : p.ergebnisse)
+    block.mannschaftsergebnis = static_cast<std::int16_t>(block.mannschaftsergebnis * 10);
+}
+
 std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const std::string& recordFile,
                                             bool firstNameFirst) {
   std::vector<_ergdateilist> participants;
   const auto index = platform::ReadFileBytes(indexFile);
   if (!index) return participants;
-  // The participant file is read in one piece (a read for each record costs a system call each); the
-  // index picks its records.
-  const auto records = platform::ReadFileBytes(recordFile);
-  if (!records) return participants;
-  participants.reserve(std::min(index->size() / 2, records->size() / kLegacyParticipantRecordSize));
+  const std::size_t records =
+      static_cast<std::size_t>(platform::FileSize(recordFile).value_or(0) / kLegacyParticipantRecordSize);
+  RecordBlocks blocks(recordFile, records);
+  if (!blocks.IsOpen()) return participants;
 
-  // An index of an odd number of bytes ends at its last whole number.
+  // The records the index names, in its order; a record beyond the end of the file is skipped. An index
+  // of an odd number of bytes ends at its last whole number.
+  std::vector<std::size_t> named;
+  named.reserve(index->size() / 2);
   for (std::size_t at = 0; at + 2 <= index->size(); at += 2) {
     const std::int16_t n = Int16At(index->data(), at);
-    if (n <= 0) continue;
-    // A record beyond the end of the file reads short and is skipped.
-    const std::size_t offset = static_cast<std::size_t>(n - 1) * kLegacyParticipantRecordSize;
-    if (offset + kLegacyParticipantRecordSize > records->size()) continue;
-    const char* record = records->data() + offset;
-    const std::int16_t own = Int16At(record, 0);
-    if (own <= 0) continue;
-
-    _ergdateilist& p = participants.emplace_back();  // all zero
-    p.tlnr = own;
-    // The raw name field may be full without a NUL: it then ends at the field's end.
-    SetFieldText(p.name,
-                 FormatDisplayName(firstNameFirst, FieldText(record + kRawNameOffset, kRawNameWidth)));
-    p.stammmannschaft = Int16At(record, kHomeTeamOffset);
-    p.disziplin = static_cast<std::uint8_t>(record[kDisciplineOffset]);
-    p.klasse = Int16At(record, kClassOffset);
-    p.zusatz1 = static_cast<std::uint8_t>(record[kExtra1Offset]);
-    p.zusatz2 = static_cast<std::uint8_t>(record[kExtra2Offset]);
-    std::memcpy(p.ergebnisse, record + kResultsOffset, sizeof p.ergebnisse);
-    // The file stores the team-counting result in whole rings, the model in tenths.
-    for (auto& block : p.ergebnisse)
-      block.mannschaftsergebnis = static_cast<std::int16_t>(block.mannschaftsergebnis * 10);
+    if (n > 0 && static_cast<std::size_t>(n) <= records) named.push_back(static_cast<std::size_t>(n) - 1);
   }
+  // The file is read front to back, a block at a time, whatever order the index gives; each participant
+  // goes to its place in the index order.
+  std::vector<std::uint32_t> inFileOrder(named.size());
+  std::iota(inFileOrder.begin(), inFileOrder.end(), std::uint32_t{0});
+  std::sort(inFileOrder.begin(), inFileOrder.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return named[a] < named[b]; });
+  participants.reserve(named.size());
+  platform::AdviseHugePages(participants.data(), named.size() * sizeof(_ergdateilist));
+  participants.resize(named.size());  // all zero
+  std::vector<bool> read(named.size());
+  for (const std::uint32_t at : inFileOrder) {
+    const char* record = blocks.Record(named[at]);
+    if (record == nullptr || Int16At(record, 0) <= 0) continue;
+    ReadParticipant(participants[at], record, firstNameFirst);
+    read[at] = true;
+  }
+  // A record that gave no participant leaves no gap.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < participants.size(); ++i) {
+    if (!read[i]) continue;
+    if (kept != i) participants[kept] = participants[i];
+    ++kept;
+  }
+  participants.resize(kept);
   return participants;
 }
 
