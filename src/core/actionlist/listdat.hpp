@@ -138,6 +138,15 @@ inline int GoverningTarget(const _listdat& entry) {
   return -1;
 }
 
+// The targets the entry selects (scheibe_gewaehlt greater than 0), in index order: the rankings go
+// through them for every participant.
+inline std::vector<int> SelectedTargets(const _listdat& entry) {
+  std::vector<int> targets;
+  for (int t = 0; t < kTargetCount; ++t)
+    if (entry.scheibe_gewaehlt[t] > 0) targets.push_back(t);
+  return targets;
+}
+
 // True when the entry selects the participant's class (a participant without a class slot never is).
 inline bool ClassSelected(const _listdat& entry, const _ergdateilist& p) {
   const int k = ClassSlot(p);

@@ -101,6 +101,7 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
   const bool sumMode = entry.ew_einstellungen.ew_sortierung[g] >= 1;
   const int sumCount = entry.ew_einstellungen.ew_anzahl[g];
 
+  const std::vector<int> targets = SelectedTargets(entry);
   std::vector<_sort_alt_ew> rings;
   std::vector<_sort_alt_ew> dividers;
   std::vector<std::int32_t> bestRings;      // best-result mode: all gathered values, best first
@@ -122,8 +123,7 @@ std::vector<_sort_alt_ew_all> ComputeAlternatingRanking(RankingState& state, con
     dividerValues.clear();
     std::int64_t sum = 0;
     int nextSumSlot = 1;
-    for (int t = 0; t < kTargetCount; ++t) {
-      if (entry.scheibe_gewaehlt[t] <= 0) continue;
+    for (const int t : targets) {
       const scheibenergebnis& block = p.ergebnisse[t];
       ring.markiert = block.markiert;
       divider.markiert = block.markiert;

@@ -21,6 +21,7 @@ std::int32_t ClampToInt32(std::int64_t v) {
 
 void ComputeDsbRanking(RankingState& state, const Competition& competition, const _listdat& entry) {
   state.ewSequence.clear();
+  const std::vector<int> targets = SelectedTargets(entry);
   for (const _ergdateilist& p : competition.participants) {
     if (p.tlnr <= 0) continue;
     if (!PassesAdditionalFieldFilter(entry.ezw_dsb_zusatz1, p.zusatz1) ||
@@ -34,8 +35,7 @@ void ComputeDsbRanking(RankingState& state, const Competition& competition, cons
     std::int64_t ringSum = 0;
     std::int64_t ringCount = 0;
     std::int32_t bestDivider = 0;
-    for (int t = 0; t < kTargetCount; ++t) {
-      if (entry.scheibe_gewaehlt[t] <= 0) continue;
+    for (const int t : targets) {
       const scheibenergebnis& block = p.ergebnisse[t];
       if (!IsDividerTarget(competition.config.scheiben[t])) {
         if (entry.ezw_dsb_ring_unmarkiert > 0 && block.markiert == 0) continue;

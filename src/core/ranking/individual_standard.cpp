@@ -61,14 +61,16 @@ void ComputeIndividualRanking(RankingState& state, const Competition& competitio
   const int filter1 = settings.ew_zusatzfilter[0][g][0];
   const int filter2 = settings.ew_zusatzfilter[1][g][0];
 
+  std::vector<int> targets = SelectedTargets(entry);
+  if (passOverUnnamedTargets)
+    std::erase_if(targets,
+                  [&](int t) { return FieldText(competition.config.scheiben[t].bezeichnung).empty(); });
   for (const _ergdateilist& p : competition.participants) {
     if (p.tlnr <= 0) continue;
     if (!ClassSelected(entry, p)) continue;
     if (!PassesAdditionalFieldFilter(filter1, p.zusatz1) || !PassesAdditionalFieldFilter(filter2, p.zusatz2))
       continue;
-    for (int t = 0; t < kTargetCount; ++t) {
-      if (entry.scheibe_gewaehlt[t] <= 0) continue;
-      if (passOverUnnamedTargets && FieldText(competition.config.scheiben[t].bezeichnung).empty()) continue;
+    for (const int t : targets) {
       const scheibenergebnis& block = p.ergebnisse[t];
       const bool taken = handling == 0 || handling == 2 || (handling == 1 && block.markiert != 0);
       if (!taken) continue;

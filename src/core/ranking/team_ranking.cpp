@@ -20,13 +20,15 @@ struct TeamSettings {
   bool onlyMarked = false;  // unmarked team results do not count
   bool limitOn[2] = {false, false};
   int limitMax[2] = {0, 0};
-  bool recount = false;  // at least one aktiv flag is not 0
+  bool recount = false;      // at least one aktiv flag is not 0
+  std::vector<int> targets;  // the selected targets
 };
 
 TeamSettings ReadSettings(const Competition& competition, const _listdat& entry) {
   TeamSettings s;
   s.target = GoverningTarget(entry);
   if (s.target < 0) return s;
+  s.targets = SelectedTargets(entry);
   const int t = s.target;
   const _mw_einstellungen& mw = entry.mw_einstellungen;
   s.divider = IsDividerTarget(competition.config.scheiben[t]);
@@ -46,10 +48,9 @@ bool IsHostTeam(const TeamSettings& s, int nummer) { return s.hostNumber != 0 &&
 
 // The member value over the selected targets; not valid unless greater than 0 and below kMissingDivider.
 // Ring: the sum of the team results (tenths of a ring); divider: the smallest first divider (hundredths).
-std::int64_t MemberValue(const _ergdateilist& p, const _listdat& entry, const TeamSettings& s) {
+std::int64_t MemberValue(const _ergdateilist& p, const TeamSettings& s) {
   std::int64_t value = s.divider ? kMissingDivider : 0;
-  for (int t = 0; t < kTargetCount; ++t) {
-    if (entry.scheibe_gewaehlt[t] <= 0) continue;
+  for (const int t : s.targets) {
     const scheibenergebnis& b = p.ergebnisse[t];
     if (!s.divider) {
       if (!s.onlyMarked || b.mannschaftsergebnis_markiert > 0) value += b.mannschaftsergebnis;
@@ -140,7 +141,7 @@ void ComputeTeamRanking(RankingState& state, const Competition& competition, con
     for (const _ergdateilist* member : members.Of(home.nummer)) {
       const _ergdateilist& p = *member;
       if (p.tlnr <= 0 || !ClassSelected(entry, p)) continue;
-      const std::int64_t value = MemberValue(p, entry, s);
+      const std::int64_t value = MemberValue(p, s);
       if (!IsValidValue(value)) continue;
       _ma_schuetze m;
       m.startnr = p.tlnr;
