@@ -1,11 +1,46 @@
 // Number lookups over the participant and home-team lists.
 #include "core/competition/lookup.hpp"
 
+#include <bit>
 #include <utility>
 
 #include "core/competition/fixed_text.hpp"
 
 namespace wex {
+
+FirstByNumber::FirstByNumber(std::size_t expected) {
+  std::size_t size = 16;
+  while (size < 2 * expected) size *= 2;
+  slots_.resize(size);
+}
+
+std::size_t FirstByNumber::SlotOf(std::int32_t number) const {
+  // The high bits of the number times 2^64 / golden ratio spread any pattern of numbers over the table.
+  const int bits = std::countr_zero(slots_.size());
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(number)) * 11400714819323198485ull) >>
+      (64 - bits));
+  while (slots_[at].position != kNone && slots_[at].number != number) at = (at + 1) & mask;
+  return at;
+}
+
+void FirstByNumber::Add(std::int32_t number, std::uint32_t position) {
+  if (2 * (used_ + 1) > slots_.size()) Grow();
+  Slot& slot = slots_[SlotOf(number)];
+  if (slot.position != kNone) return;  // the first position stays
+  slot = Slot{number, position};
+  ++used_;
+}
+
+std::uint32_t FirstByNumber::Find(std::int32_t number) const { return slots_[SlotOf(number)].position; }
+
+void FirstByNumber::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.position != kNone) slots_[SlotOf(slot.number)] = slot;
+}
 
 ParticipantIndex::ParticipantIndex(const Competition& competition)
     : participants_(competition.participants), byNumber_(competition.participants.size()) {
@@ -40,11 +75,15 @@ ParticipantGroups::ParticipantGroups(const Competition& competition,
   const auto& participants = competition.participants;
   std::vector<std::uint32_t> groupOf(participants.size());
   for (std::size_t i = 0; i < participants.size(); ++i) {
-    const auto [it, added] =
-        group_.try_emplace(numberOf(participants[i]), static_cast<std::uint32_t>(begin_.size()));
-    if (added) begin_.push_back(0);
-    groupOf[i] = it->second;
-    ++begin_[it->second];
+    const std::int32_t number = numberOf(participants[i]);
+    std::uint32_t group = group_.Find(number);
+    if (group == FirstByNumber::kNone) {
+      group = static_cast<std::uint32_t>(begin_.size());
+      group_.Add(number, group);
+      begin_.push_back(0);
+    }
+    groupOf[i] = group;
+    ++begin_[group];
   }
   // Counts to the first position of every group.
   std::uint32_t position = 0;
@@ -56,9 +95,8 @@ ParticipantGroups::ParticipantGroups(const Competition& competition,
 }
 
 std::span<const _ergdateilist* const> ParticipantGroups::Of(std::int32_t number) const {
-  const auto it = group_.find(number);
-  if (it == group_.end()) return {};
-  const std::uint32_t g = it->second;
+  const std::uint32_t g = group_.Find(number);
+  if (g == FirstByNumber::kNone) return {};
   return std::span<const _ergdateilist* const>(members_.data() + begin_[g], begin_[g + 1] - begin_[g]);
 }
 

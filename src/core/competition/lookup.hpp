@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/competition/model.hpp"
@@ -12,20 +11,28 @@
 namespace wex {
 
 // Positions in a list by number; the first position of every number is kept, as a search from the start
-// of the list would find it.
+// of the list would find it. A flat table (open addressing, at most half full): it is built for every
+// list of a run, thousands of numbers each time, and a node per number would cost an allocation each.
 class FirstByNumber {
  public:
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  explicit FirstByNumber(std::size_t expected = 0) { first_.reserve(expected); }
-  void Add(std::int32_t number, std::uint32_t position) { first_.try_emplace(number, position); }
-  std::uint32_t Find(std::int32_t number) const {
-    const auto it = first_.find(number);
-    return it == first_.end() ? kNone : it->second;
-  }
+  explicit FirstByNumber(std::size_t expected = 0);
+  void Add(std::int32_t number, std::uint32_t position);
+  std::uint32_t Find(std::int32_t number) const;
 
  private:
-  std::unordered_map<std::int32_t, std::uint32_t> first_;
+  struct Slot {
+    std::int32_t number = 0;
+    std::uint32_t position = kNone;  // kNone: the slot is free
+  };
+
+  // The slot holding number, or the free slot where it belongs.
+  std::size_t SlotOf(std::int32_t number) const;
+  void Grow();
+
+  std::vector<Slot> slots_;  // a power of two in size
+  std::size_t used_ = 0;
 };
 
 // The participant list by start number. Built after the list's last change (a sort reorders it).
@@ -63,9 +70,9 @@ class ParticipantGroups {
   std::span<const _ergdateilist* const> Of(std::int32_t number) const;
 
  private:
-  std::unordered_map<std::int32_t, std::uint32_t> group_;  // number to its group
-  std::vector<std::uint32_t> begin_;                       // per group, with one more entry for the end
-  std::vector<const _ergdateilist*> members_;              // the groups one after the other
+  FirstByNumber group_;                        // number to its group
+  std::vector<std::uint32_t> begin_;           // per group, with one more entry for the end
+  std::vector<const _ergdateilist*> members_;  // the groups one after the other
 };
 
 // The members of every home-team number.
