@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/actionlist/listdat.hpp"
@@ -33,22 +34,27 @@ bool EwRankBefore(const EwRankingContext& ctx, const _sort_ew& a, const _sort_ew
 // The same comparison over the values of any record.
 template <int Slots>
 bool RankValuesBefore(const EwRankingContext& ctx, const RankValues<Slots>& a, const RankValues<Slots>& b) {
+  // The slots each record holds, read once; every slot beyond them is 0.
+  const std::span<const std::int32_t> x = a.Held(), y = b.Held();
+  const auto slot = [](std::span<const std::int32_t> held, int i) {
+    return static_cast<std::size_t>(i) < held.size() ? held[static_cast<std::size_t>(i)] : 0;
+  };
   switch (ctx.mode) {
     case 0:
     case 1: {
       const int width = std::clamp(ctx.compareWidth, 0, Slots);
       for (int i = 0; i < width; ++i) {
-        const std::int32_t x = a[i], y = b[i];
-        if (x != y) return ctx.mode == 0 ? x < y : x > y;
+        const std::int32_t p = slot(x, i), q = slot(y, i);
+        if (p != q) return ctx.mode == 0 ? p < q : p > q;
       }
       return false;
     }
     case 2: {
-      if (a[0] != b[0]) return a[0] > b[0];
+      if (x[0] != y[0]) return x[0] > y[0];
       // On equal sums the last counted series decides first, then the one before it.
       for (int i = std::min(ctx.sumCount, Slots - 1); i >= 1; --i) {
-        const std::int32_t x = a[i], y = b[i];
-        if (x != y) return x > y;
+        const std::int32_t p = slot(x, i), q = slot(y, i);
+        if (p != q) return p > q;
       }
       return false;
     }
