@@ -85,7 +85,7 @@ TEST(legacy_files, a_large_index_in_any_order_picks_its_records_wherever_they_li
   ASSERT_EQ(c.participants.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const _ergdateilist& p = c.participants[i];
-    ASSERT_EQ(p.tlnr, expected[i]) << i;
+    ASSERT_EQ(static_cast<int>(p.tlnr), expected[i]) << i;  // a copy: the packed field may lie unaligned
     EXPECT_EQ(std::string(FieldText(p.name)), "Name" + std::to_string(expected[i]) + " Vorname") << i;
     EXPECT_EQ(p.ergebnisse[0].serie[0].ganz * 100 + p.ergebnisse[0].serie[0].hundertstel, expected[i] * 10);
   }
