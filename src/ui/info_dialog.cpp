@@ -83,7 +83,7 @@ TWexGhostInfoDlg::TWexGhostInfoDlg(platform::HelpViewer& help, QWidget* parent) 
   auto* ok = MakeButton(QStringLiteral("Button1"), QStringLiteral("OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  BindHelpKey(this, [&help] { help.ShowTopic("WexPlakardInhalt.html"); });
+  BindHelpKey(this, [&help] { help.ShowTopic(platform::kHelpContentsTopic); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(10);

@@ -309,7 +309,7 @@ void TWexGListenDlg::Build() {
   editText2_ = new QLineEdit(groupBoxListKopfTexte_);
   editText2_->setObjectName(QStringLiteral("EditText2"));
   for (QLineEdit* edit : {editText1_, editText2_}) {
-    LimitToField(edit, 296);  // entered with at most 295 characters
+    LimitToField(edit, forms::ListEntryForm::kMaxTypedText + 1);
     edit->setToolTip(hint);
   }
   radioButtonTexteBearbeiten_ = MakeRadioButton(QStringLiteral("RadioButtonTexteBearbeiten"),

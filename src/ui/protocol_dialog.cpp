@@ -45,7 +45,7 @@ TWexGProtokollDlg::TWexGProtokollDlg(const Context& ctx, const platform::SystemI
   auto* refresh = MakeButton(QStringLiteral("Button2"), QStringLiteral("Aktualisieren"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(refresh, &QPushButton::clicked, this, &TWexGProtokollDlg::Rebuild);
-  BindHelpKey(this, [&help] { help.ShowTopic("WexPlakardInhalt.html"); });
+  BindHelpKey(this, [&help] { help.ShowTopic(platform::kHelpContentsTopic); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -315,26 +315,26 @@ forms::SettingsControls TWexGEinstellungenDlg::ReadControls() const {
 }
 
 void TWexGEinstellungenDlg::ShowControls(const forms::SettingsControls& c) {
-  edit1_->setText(ToQt(c.edit1));
-  edit2_->setText(ToQt(c.edit2));
-  editMinuten_->setText(ToQt(c.editMinuten));
+  ShowText(edit1_, c.edit1);
+  ShowText(edit2_, c.edit2);
+  ShowText(editMinuten_, c.editMinuten);
   checkBox3_->setChecked(c.checkBox3);
   zielpfadGroup_->setEnabled(c.zielpfadGroupEnabled);
-  edit5_->setText(ToQt(c.edit5));
+  ShowText(edit5_, c.edit5);
   checkBoxAnzeigeTlnOhneErg_->setChecked(c.checkBoxAnzeigeTlnOhneErg);
   checkBoxAutoSeitenwechsel_->setChecked(c.checkBoxAutoSeitenwechsel);
-  editWechselzeit_->setText(ToQt(c.editWechselzeit));
+  ShowText(editWechselzeit_, c.editWechselzeit);
   editWechselzeit_->setEnabled(c.editWechselzeitEnabled);
   checkboxScrollcode_->setChecked(c.checkboxScrollcode);
-  edit4_->setText(ToQt(c.edit4));
-  editUploadBenutzername_->setText(ToQt(c.editUploadBenutzername));
-  editUploadPw_->setText(ToQt(c.editUploadPw));
-  editUploadServername_->setText(ToQt(c.editUploadServername));
-  editUploadServerpfad_->setText(ToQt(c.editUploadServerpfad));
+  ShowText(edit4_, c.edit4);
+  ShowText(editUploadBenutzername_, c.editUploadBenutzername);
+  ShowText(editUploadPw_, c.editUploadPw);
+  ShowText(editUploadServername_, c.editUploadServername);
+  ShowText(editUploadServerpfad_, c.editUploadServerpfad);
   checkBox4_->setChecked(c.checkBox4);
   checkBox6_->setChecked(c.checkBox6);
   checkBox6_->setVisible(c.checkBox6Visible);
-  edit6_->setText(ToQt(c.edit6));
+  ShowText(edit6_, c.edit6);
   checkBoxVnvorNn_->setChecked(c.checkBoxVnvorNn);
 }
 

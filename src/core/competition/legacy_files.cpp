@@ -131,22 +131,28 @@ std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const 
 
 std::vector<_stammmannschaften> ReadHomeTeams(const std::string& file) {
   std::vector<_stammmannschaften> teams;
-  const auto bytes = platform::ReadFileBytes(file);
-  if (!bytes) return teams;
-  // A file that ends in a partial record simply ends there.
-  for (std::size_t at = 0; at + kLegacyHomeTeamRecordSize <= bytes->size(); at += kLegacyHomeTeamRecordSize) {
-    const char* record = bytes->data() + at;
-    const std::int16_t n = Int16At(record, 0);
-    if (n <= 0) continue;
+  ForEachLegacyHomeTeamRecord(file, [&](const LegacyHomeTeamRecord& record) {
+    if (record.number <= 0) return;
     _stammmannschaften team{};
-    team.nummer = n;
-    SetFieldText(team.name, FieldText(record + kHomeTeamNameOffset, kHomeTeamNameWidth));
+    team.nummer = record.number;
+    SetFieldText(team.name, record.name);
     teams.push_back(team);
-  }
+  });
   return teams;
 }
 
 }  // namespace
+
+void ForEachLegacyHomeTeamRecord(const std::string& file,
+                                 const std::function<void(const LegacyHomeTeamRecord&)>& each) {
+  const auto bytes = platform::ReadFileBytes(file);
+  if (!bytes) return;
+  for (std::size_t at = 0; at + kLegacyHomeTeamRecordSize <= bytes->size(); at += kLegacyHomeTeamRecordSize) {
+    const char* record = bytes->data() + at;
+    each(LegacyHomeTeamRecord{Int16At(record, 0), FieldText(record + kHomeTeamNameOffset, kHomeTeamNameWidth),
+                              record[kLegacyHomeTeamRecordSize - 1] == 1});
+  }
+}
 
 bool TestCompetitionConfig(Competition& competition, const std::string& path) {
   const auto bytes = platform::ReadFileBytes(path, sizeof(_wettbewerbskonfig));

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/competition/model.hpp"
 #include "core/platform/wait_clock.hpp"
@@ -19,6 +21,19 @@ inline constexpr char kLegacyHomeTeamFileName[] = "WEXSTMSC.WID";
 
 constexpr std::size_t kLegacyParticipantRecordSize = 3351;  // WEXTLERG.WID
 constexpr std::size_t kLegacyHomeTeamRecordSize = 42;       // WEXSTMSC.WID
+
+// One whole record of WEXSTMSC.WID as it stands: the number, the name, and Tarvisco's mark of a deleted
+// team (its last byte set to 1).
+struct LegacyHomeTeamRecord {
+  std::int16_t number;
+  std::string_view name;
+  bool deleted;
+};
+
+// Calls each for every whole record of the home-team file, in file order (a file that ends in a partial
+// record simply ends there); nothing when the file cannot be read.
+void ForEachLegacyHomeTeamRecord(const std::string& file,
+                                 const std::function<void(const LegacyHomeTeamRecord&)>& each);
 
 // Reads up to 35000 bytes of the configuration file at path into competition.config and tells whether it
 // carries the identification. Bytes beyond a shorter file keep what they held; a file that cannot be

@@ -89,6 +89,8 @@ class ListEntryForm {
  public:
   // The longest file name the entry holds (its field less the NUL).
   static constexpr std::size_t kMaxFileName = sizeof(_listdat::dateiname) - 1;
+  // The most characters the two heading texts take as they are typed (their fields hold more).
+  static constexpr std::size_t kMaxTypedText = 295;
 
   // newEntry: create an entry and append it on OK; otherwise edit the entry at ctx.actions.current (an index
   // outside the list counts as a new entry). Messages go to ctx.ui.

@@ -233,7 +233,7 @@ void MainWindowForm::Info() {
   cycle_.ForceGeneration();
 }
 
-void MainWindowForm::Help() { seams_.help.ShowTopic(kHelpContentsTopic); }
+void MainWindowForm::Help() { seams_.help.ShowTopic(platform::kHelpContentsTopic); }
 
 void MainWindowForm::Exit() {
   TakeOverMarks();

@@ -18,7 +18,6 @@
 
 namespace wex::forms {
 
-inline constexpr const char* kHelpContentsTopic = "WexPlakardInhalt.html";
 inline constexpr const char* kMissingCompetitionConfig =
     "Datei\nWEXCONFG.WID\nnicht gefunden!\nzuerst gültigen Pfad\nfür Ergebnisdatei einstellen!"_w;
 

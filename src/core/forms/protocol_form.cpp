@@ -9,18 +9,17 @@ namespace wex::forms {
 
 std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::SystemInfo& system) {
   const _cnfdat& cnf = ctx.cnf;
-  const auto text = [](std::string_view field) { return std::string(field); };
   std::vector<ProtocolRow> rows;
   rows.push_back({"Programmstart:", ctx.intdat.startzeit});
   rows.push_back({"Coputername:", system.ComputerName()});
   rows.push_back({"Benutzername:", system.UserName()});
-  rows.push_back({"Programmname:", text(FieldText(cnf.programmtitel))});
-  rows.push_back({"CSS-File:", text(FieldText(cnf.css_datei))});
-  rows.push_back({"Quellpfad:", text(FieldText(cnf.datenpfad))});
-  rows.push_back({"Zielpfad:", text(FieldText(cnf.ausgabepfad))});
+  rows.push_back({"Programmname:", FieldString(cnf.programmtitel)});
+  rows.push_back({"CSS-File:", FieldString(cnf.css_datei)});
+  rows.push_back({"Quellpfad:", FieldString(cnf.datenpfad)});
+  rows.push_back({"Zielpfad:", FieldString(cnf.ausgabepfad)});
   if (cnf.upload_aktiv == 1)
     rows.push_back(
-        {"Upload nach:", text(FieldText(cnf.upload_server)) + text(FieldText(cnf.upload_verzeichnis))});
+        {"Upload nach:", FieldString(cnf.upload_server) + FieldString(cnf.upload_verzeichnis)});
   else
     rows.push_back({"Upload:", "nicht aktiviert"});
   rows.push_back({"Timertakt:", Sprintf("%d  Min.", cnf.timer_sekunden / 60)});

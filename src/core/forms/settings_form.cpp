@@ -23,8 +23,6 @@ constexpr const char* kDefaultIndexFile = "WexIndex.html";
 constexpr const char* kDefaultTitle = "Plakard ";
 constexpr const char* kStyleSheetFilter = "CascadingStyleSheed(*.css)";
 
-std::string Text(std::string_view field) { return std::string(field); }
-
 // A folder chosen in the browser: a drive root keeps no trailing backslash ("C:\" becomes "C:").
 std::string ChosenFolder(std::string folder) {
   const std::size_t n = folder.size();
@@ -83,18 +81,18 @@ const char* SettingsHelpTopic(int tab) {
     case kTabAllgemein:
       return "WexPlakardEinstellungenProgrammtitel.html";
     default:
-      return "WexPlakardInhalt.html";
+      return platform::kHelpContentsTopic;
   }
 }
 
 void LoadSettingsControls(Context& ctx, SettingsControls& shown) {
   _cnfdat& cnf = ctx.cnf;
-  shown.edit1 = Text(FieldText(cnf.datenpfad));
+  shown.edit1 = FieldString(cnf.datenpfad);
   shown.checkBox4 = cnf.upload_aktiv != 0;
-  shown.edit5 = Text(FieldText(cnf.indexdatei));
+  shown.edit5 = FieldString(cnf.indexdatei);
   shown.checkBoxAnzeigeTlnOhneErg = cnf.anzeige_tln_ohne_erg != 0;
-  shown.edit4 = Text(FieldText(cnf.css_datei));
-  shown.edit2 = Text(FieldText(cnf.ausgabepfad));
+  shown.edit4 = FieldString(cnf.css_datei);
+  shown.edit2 = FieldString(cnf.ausgabepfad);
 
   shown.editMinuten = Sprintf("%d", cnf.timer_sekunden / 60);
 
@@ -105,14 +103,14 @@ void LoadSettingsControls(Context& ctx, SettingsControls& shown) {
 
   shown.zielpfadGroupEnabled = !ctx.actions.entries.empty();
 
-  shown.editUploadBenutzername = Text(FieldText(cnf.upload_benutzer));
-  shown.editUploadPw = Text(FieldText(cnf.upload_passwort));
-  shown.editUploadServername = Text(FieldText(cnf.upload_server));
-  shown.editUploadServerpfad = Text(FieldText(cnf.upload_verzeichnis));
+  shown.editUploadBenutzername = FieldString(cnf.upload_benutzer);
+  shown.editUploadPw = FieldString(cnf.upload_passwort);
+  shown.editUploadServername = FieldString(cnf.upload_server);
+  shown.editUploadServerpfad = FieldString(cnf.upload_verzeichnis);
   shown.checkBox6 = cnf.css_upload != 0;
   shown.checkBox6Visible = cnf.upload_aktiv == 1;
 
-  shown.edit6 = Text(FieldText(cnf.programmtitel));
+  shown.edit6 = FieldString(cnf.programmtitel);
   shown.checkBoxVnvorNn = cnf.vorname_vor_nachname != 0;
   shown.checkboxScrollcode = cnf.auto_scroll != 0;
 }

@@ -2,7 +2,6 @@
 #include "core/forms/team_settings_form.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "core/competition/database.hpp"
@@ -48,21 +47,14 @@ std::vector<_stmschlist> FromDatabase(TarviscoDatabase& database) {
   return teams;
 }
 
-// WEXSTMSC.WID: 42-byte records, the number in bytes 0 and 1, the name from byte 2, byte 41 set to 1 for
-// a deleted team.
+// WEXSTMSC.WID: every named team that Tarvisco has not marked deleted.
 std::vector<_stmschlist> FromLegacyFile(const std::string& dataFolder) {
   std::vector<_stmschlist> teams;
-  const auto bytes = platform::ReadFileBytes(platform::JoinPath(dataFolder, "WEXSTMSC.WID"));
-  if (!bytes) return teams;
-  constexpr std::size_t kRecord = kLegacyHomeTeamRecordSize;
-  for (std::size_t at = 0; at + kRecord <= bytes->size(); at += kRecord) {
-    const char* record = bytes->data() + at;
-    const std::string_view name = FieldText(record + 2, kRecord - 3);
-    if (name.empty() || record[kRecord - 1] == 1) continue;
-    std::int16_t number;
-    std::memcpy(&number, record, sizeof number);
-    teams.push_back(_stmschlist{number, std::string(name)});
-  }
+  ForEachLegacyHomeTeamRecord(platform::JoinPath(dataFolder, kLegacyHomeTeamFileName),
+                              [&](const LegacyHomeTeamRecord& record) {
+                                if (record.name.empty() || record.deleted) return;
+                                teams.push_back(_stmschlist{record.number, std::string(record.name)});
+                              });
   return teams;
 }
 
@@ -101,7 +93,7 @@ TeamSettingsControls TeamSettingsForm::Show() {
       shown.comboBoxMschnamenIndex = static_cast<int>(i);
   }
   const int handling = mw.mw_heim_wertung[t];
-  shown.hostHandling = handling <= 0 ? 0 : handling == 1 ? 1 : 2;
+  shown.hostHandling = RadioIndex(handling, 3);
 
   shown.comboBox1 = rows_.names;
   shown.additionalFieldsEnabled = !rows_.empty();

@@ -36,7 +36,12 @@ std::optional<platform::FileChoice> QtFileDialogs::Run(const platform::FileDialo
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList filters;
-  for (const auto& f : request.filters) filters << ToQt(f.description) + " (" + ToQt(f.pattern) + ")";
+  for (const auto& f : request.filters) {
+    // A description that already names its pattern ("CascadingStyleSheed(*.css)") is shown as it is.
+    const QString description = ToQt(f.description);
+    const QString pattern = "(" + ToQt(f.pattern) + ")";
+    filters << (description.endsWith(pattern) ? description : description + " " + pattern);
+  }
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     const int index =

@@ -20,7 +20,7 @@
 namespace wex::ui {
 namespace {
 
-const QString kContents = QString::fromLatin1(QtHelpViewer::kContentsTopic);
+const QString kContents = QString::fromLatin1(platform::kHelpContentsTopic);
 
 // A topic names a page of the folder itself, never a path leading out of it.
 bool IsPageName(const QString& topic) {

@@ -32,9 +32,6 @@ class HelpWindow : public QWidget {
 
 class QtHelpViewer final : public platform::HelpViewer {
  public:
-  // The contents page every missing topic falls back to.
-  static constexpr const char* kContentsTopic = "WexPlakardInhalt.html";
-
   // The folder of the help pages: "help" beside the executable (the build tree), else the installed share
   // folder relative to it. Empty when neither holds the contents page.
   static QString FindHelpFolder();
