@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "cli/session.hpp"
 #include "core/actionlist/action_list_file.hpp"
 #include "core/actionlist/configuration.hpp"
 #include "core/actionlist/new_entry.hpp"
@@ -238,9 +240,9 @@ bool CreateDemo(const std::string& root, sample::DataSource source, std::string&
   cnf.anzeige_tln_ohne_erg = 1;
   cnf.timer_sekunden = 60;
   // A sample style sheet, as the settings dialog saves it, is the demo's active style sheet.
-  const platform::SystemClock clock;
+  const std::unique_ptr<platform::Clock> clock = MakeClock();  // SOURCE_DATE_EPOCH holds here too
   const std::string css = platform::JoinPath(root, hallStyleSheet ? kHallStyleSheetName : "WexStandard.css");
-  if (!(hallStyleSheet ? WriteHallStyleSheet(clock, css) : WriteSampleStyleSheet(clock, css))) {
+  if (!(hallStyleSheet ? WriteHallStyleSheet(*clock, css) : WriteSampleStyleSheet(*clock, css))) {
     error = "Stilvorlage " + css + " konnte nicht geschrieben werden";
     return false;
   }

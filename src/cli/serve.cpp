@@ -83,6 +83,12 @@ void PrintRefusals(platform::PageServer& server, std::ostream& err) {
   if (!lines.empty()) err.flush();
 }
 
+void StopServing(platform::PageServer& server, std::ostream& err) {
+  server.Stop();
+  PrintRefusals(server, err);
+  err << "Webserver beendet\n";
+}
+
 int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (WantsHelp(args)) {
     out << kServeHelp;
@@ -97,12 +103,10 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
   // Only the settings are read: the end of a long-running server must not write back an action list that
   // the desktop program may have changed in the meantime.
-  const std::optional<std::string> startDirectory = StartDirectory(err);
-  if (!startDirectory) return kExitUsage;
-  _intdat intdat;
-  SetStartValues(intdat, *startDirectory);
+  const std::optional<_intdat> intdat = StartValues(err);
+  if (!intdat) return kExitUsage;
   _cnfdat cnf{};
-  if (!ReadConfiguration(cnf, intdat.konfigurationsdatei)) ApplyConfigurationDefaults(cnf, intdat);
+  if (!ReadConfiguration(cnf, intdat->konfigurationsdatei)) ApplyConfigurationDefaults(cnf, *intdat);
 
   CatchStopSignals();
   const auto server = StartServing(cnf, options, "serve", out, err);
@@ -111,9 +115,7 @@ int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     PrintRefusals(*server, err);
   }
-  server->Stop();
-  PrintRefusals(*server, err);
-  err << "Webserver beendet\n";
+  StopServing(*server, err);
   return kExitOk;
 }
 

@@ -31,6 +31,9 @@ std::unique_ptr<platform::PageServer> StartServing(const _cnfdat& cnf, const Ser
 // Prints the requests the server refused since the last call on err.
 void PrintRefusals(platform::PageServer& server, std::ostream& err);
 
+// Stops the server, prints the refusals of its last moments and says that it ended.
+void StopServing(platform::PageServer& server, std::ostream& err);
+
 int Serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace wex::cli

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/actionlist/configuration.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
 #include "core/platform/paths.hpp"
@@ -21,6 +22,14 @@ std::optional<std::string> StartDirectory(std::ostream& err) {
   platform::SystemPathText current = platform::CurrentDirectory();
   if (!current.field) err << "wexplakard-cli: " << Cp1252ToUtf8(OneLine(current.refusal)) << '\n';
   return std::move(current.field);
+}
+
+std::optional<_intdat> StartValues(std::ostream& err) {
+  const std::optional<std::string> startDirectory = StartDirectory(err);
+  if (!startDirectory) return std::nullopt;
+  _intdat intdat;
+  SetStartValues(intdat, *startDirectory);
+  return intdat;
 }
 
 Session::Session(std::ostream& err)

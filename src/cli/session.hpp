@@ -21,6 +21,10 @@ std::unique_ptr<platform::Clock> MakeClock();
 // when Windows-1252 cannot hold it (or the system cannot tell it).
 std::optional<std::string> StartDirectory(std::ostream& err);
 
+// The start values of the current directory, for a command that reads the settings without starting the
+// program; nothing, with the refusal on err, when the directory cannot be a field.
+std::optional<_intdat> StartValues(std::ostream& err);
+
 // The start sequence in the current directory when made, the end sequence when destroyed. A current
 // directory that Windows-1252 cannot hold is refused on err: then nothing starts, nothing is written, and
 // the command ends with kExitUsage.

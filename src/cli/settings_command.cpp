@@ -196,18 +196,9 @@ void Apply(const Assignment& a, forms::SettingsControls& controls) {
     controls.*(a.setting->text) = a.text;
 }
 
-// The start values of the current directory; nothing, after saying why, when it cannot be a field.
-std::optional<_intdat> StartValues(std::ostream& err) {
-  const std::optional<std::string> startDirectory = StartDirectory(err);
-  if (!startDirectory) return std::nullopt;
-  _intdat intdat;
-  SetStartValues(intdat, *startDirectory);
-  return intdat;
-}
-
 int PrintSettings(std::ostream& out, std::ostream& err) {
   const auto start = StartValues(err);
-  if (!start) return kExitFailed;
+  if (!start) return kExitUsage;
   const _intdat& intdat = *start;
   _cnfdat cnf{};
   if (!ReadConfiguration(cnf, intdat.konfigurationsdatei)) {
@@ -250,7 +241,7 @@ int SettingsCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   // Everything that could refuse the change is checked before anything is written.
   const auto start = StartValues(err);
-  if (!start) return kExitFailed;
+  if (!start) return kExitUsage;
   const _intdat& intdat = *start;
   _cnfdat current{};
   if (!ReadConfiguration(current, intdat.konfigurationsdatei)) {
@@ -280,6 +271,7 @@ int SettingsCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
 
   Session session(err);
+  if (!session.started()) return kExitUsage;
   Context& ctx = *session.ctx;
   forms::SettingsControls controls;
   forms::LoadSettingsControls(ctx, controls);

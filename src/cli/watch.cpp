@@ -140,11 +140,7 @@ int Watch(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     cycle.TimerTick();
     nextTick = Clock::now() + std::chrono::milliseconds(timer.period());
   }
-  if (server) {
-    server->Stop();
-    PrintRefusals(*server, err);
-    err << "Webserver beendet\n";
-  }
+  if (server) StopServing(*server, err);
   err << "Timer beendet\n";
   ctx.cnf.timer_ein = storedTimerState;
   ctx.cnf.timer_sekunden = storedPeriod;

@@ -38,8 +38,7 @@ TEST(cli, demo_pages_are_the_same_from_both_sources_and_on_every_run) {
       "WexErg3.html", "WexErg4.html", "WexErg5.html",     "WexErg6.html",    "WexErg7.html",
       "WexErg8.html", "WexErg9.txt",  "WexIndex.html",    "WexStandard.css", "groebenfalter.html"};
   ASSERT_EQ(FileNames(dir / "legacy" / "ausgabe"), expected);
-  for (const auto& name : expected) {
-    if (name == "WexStandard.css") continue;  // carries the minute the demo was made
+  for (const auto& name : expected) {  // the style sheet's date, too, is SOURCE_DATE_EPOCH's
     EXPECT_EQ(test::ReadAll(dir / "legacy" / "ausgabe" / name), test::ReadAll(dir / "db" / "ausgabe" / name))
         << name;
   }
@@ -124,10 +123,12 @@ TEST(cli, paths_that_windows_1252_cannot_hold_are_refused_and_nothing_is_written
 
   const fs::path foreign = dir.path() / u8"Łódź";
   fs::create_directory(foreign);
-  for (const char* command : {"generate", "watch", "serve"}) {
-    const auto r = test::RunCli(foreign, {command});
-    EXPECT_EQ(r.status, 2) << command;
-    EXPECT_EQ(r.err, "wexplakard-cli: Der Pfad " + dir.str() + "/?ód? " + refusal + "\n") << command;
+  const std::vector<std::vector<std::string>> commands = {
+      {"generate"}, {"watch"}, {"serve"}, {"settings"}, {"settings", "wechselzeit=5"}};
+  for (const auto& command : commands) {
+    const auto r = test::RunCli(foreign, command);
+    EXPECT_EQ(r.status, 2) << command.back();
+    EXPECT_EQ(r.err, "wexplakard-cli: Der Pfad " + dir.str() + "/?ód? " + refusal + "\n") << command.back();
   }
   EXPECT_TRUE(fs::is_empty(foreign));
 
