@@ -7,9 +7,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/competition/display_name.hpp"
+#include "core/competition/lookup.hpp"
 #include "core/platform/cp1252.hpp"
 #include "core/platform/files.hpp"
 
@@ -144,45 +144,32 @@ class ParticipantKey {
 // The participants of each number, in list order; several participants may share one number.
 class ParticipantsByNumber {
  public:
-  explicit ParticipantsByNumber(std::size_t count) : next_(count, kNone), last_(count, kNone) {}
+  explicit ParticipantsByNumber(std::size_t count)
+      : first_(count), next_(count, kNone), last_(count, kNone) {}
 
   // Positions must come in ascending order.
   void Add(int number, std::uint32_t position) {
-    std::uint32_t& head = Head(number);
-    if (head == kNone)
+    std::uint32_t head = first_.Find(number);
+    if (head == kNone) {
+      first_.Add(number, position);
       head = position;
-    else
+    } else {
       next_[last_[head]] = position;
+    }
     last_[head] = position;
   }
 
   template <typename Visit>
   void ForEach(int number, Visit&& visit) const {
-    for (std::uint32_t at = Find(number); at != kNone; at = next_[at]) visit(at);
+    for (std::uint32_t at = first_.Find(number); at != kNone; at = next_[at]) visit(at);
   }
 
  private:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
-  static constexpr int kDirect = 1 << 16;  // numbers below this are found without hashing
+  static constexpr std::uint32_t kNone = FirstByNumber::kNone;
 
-  std::uint32_t& Head(int number) {
-    if (number >= 0 && number < kDirect) {
-      if (direct_.empty()) direct_.assign(kDirect, kNone);
-      return direct_[static_cast<std::size_t>(number)];
-    }
-    return others_.try_emplace(number, kNone).first->second;
-  }
-  std::uint32_t Find(int number) const {
-    if (number >= 0 && number < kDirect)
-      return direct_.empty() ? kNone : direct_[static_cast<std::size_t>(number)];
-    const auto it = others_.find(number);
-    return it == others_.end() ? kNone : it->second;
-  }
-
-  std::vector<std::uint32_t> next_;
-  std::vector<std::uint32_t> last_;    // for a first position: the last position of its number
-  std::vector<std::uint32_t> direct_;  // first position by number, for small numbers
-  std::unordered_map<int, std::uint32_t> others_;
+  FirstByNumber first_;              // the first position of each number
+  std::vector<std::uint32_t> next_;  // the next position of the same number
+  std::vector<std::uint32_t> last_;  // for a first position: the last position of its number
 };
 
 // A read transaction that ends however the read ends.

@@ -10,7 +10,6 @@
 
 #include "core/competition/display_name.hpp"
 #include "core/platform/files.hpp"
-#include "core/platform/memory.hpp"
 
 namespace wex {
 namespace {
@@ -108,24 +107,14 @@ std::vector<_ergdateilist> ReadParticipants(const std::string& indexFile, const 
   std::iota(inFileOrder.begin(), inFileOrder.end(), std::uint32_t{0});
   std::sort(inFileOrder.begin(), inFileOrder.end(),
             [&](std::uint32_t a, std::uint32_t b) { return named[a] < named[b]; });
-  participants.reserve(named.size());
-  platform::AdviseHugePages(participants.data(), named.size() * sizeof(_ergdateilist));
   participants.resize(named.size());  // all zero
-  std::vector<bool> read(named.size());
   for (const std::uint32_t at : inFileOrder) {
     const char* record = blocks.Record(named[at]);
     if (record == nullptr || Int16At(record, 0) <= 0) continue;
     ReadParticipant(participants[at], record, firstNameFirst);
-    read[at] = true;
   }
-  // A record that gave no participant leaves no gap.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < participants.size(); ++i) {
-    if (!read[i]) continue;
-    if (kept != i) participants[kept] = participants[i];
-    ++kept;
-  }
-  participants.resize(kept);
+  // A record that gave no participant (its number stays 0) leaves no gap.
+  std::erase_if(participants, [](const _ergdateilist& p) { return p.tlnr <= 0; });
   return participants;
 }
 

@@ -18,8 +18,7 @@ std::vector<ProtocolRow> ProtocolRows(const Context& ctx, const platform::System
   rows.push_back({"Quellpfad:", FieldString(cnf.datenpfad)});
   rows.push_back({"Zielpfad:", FieldString(cnf.ausgabepfad)});
   if (cnf.upload_aktiv == 1)
-    rows.push_back(
-        {"Upload nach:", FieldString(cnf.upload_server) + FieldString(cnf.upload_verzeichnis)});
+    rows.push_back({"Upload nach:", FieldString(cnf.upload_server) + FieldString(cnf.upload_verzeichnis)});
   else
     rows.push_back({"Upload:", "nicht aktiviert"});
   rows.push_back({"Timertakt:", Sprintf("%d  Min.", cnf.timer_sekunden / 60)});

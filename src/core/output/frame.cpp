@@ -215,27 +215,6 @@ const char* EntityOf(char c) {
   }
 }
 
-// The entities, and with toUtf8 every other byte above 0x7F as UTF-8, in one pass: only bytes above 0x7F
-// change, so the ASCII between them is copied a run at a time.
-std::string ConvertHighBytes(std::string_view text, bool toUtf8) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t run = AsciiRunLength(text, i);
-    out.append(text.data() + i, run);
-    i += run;
-    if (i == text.size()) break;
-    const std::string_view byte = text.substr(i++, 1);
-    if (const char* entity = EntityOf(byte[0]))
-      out += entity;
-    else if (toUtf8)
-      AppendCp1252AsUtf8(out, byte);
-    else
-      out += byte;
-  }
-  return out;
-}
-
 // What a finished page holds for each byte above 0x7F: its entity, or else its UTF-8.
 const std::array<std::string, 128>& FinishedHighBytes() {
   static const std::array<std::string, 128> finished = [] {
@@ -254,7 +233,23 @@ const std::array<std::string, 128>& FinishedHighBytes() {
 
 }  // namespace
 
-std::string HtmlEntities(std::string_view text) { return ConvertHighBytes(text, false); }
+std::string HtmlEntities(std::string_view text) {
+  // Only bytes above 0x7F change, so the ASCII between them is copied a run at a time.
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t run = AsciiRunLength(text, i);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i == text.size()) break;
+    const char byte = text[i++];
+    if (const char* entity = EntityOf(byte))
+      out += entity;
+    else
+      out += byte;
+  }
+  return out;
+}
 
 std::string FinishHtmlPage(std::string text) {
   // In place, so that a page of megabytes needs no second buffer: a first pass finds the bytes above
