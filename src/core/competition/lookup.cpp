@@ -64,6 +64,15 @@ const _stammmannschaften* HomeTeamIndex::Find(std::int32_t nummer) const {
   return at == FirstByNumber::kNone ? nullptr : &teams_[at];
 }
 
+std::string_view TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
+  if (p.stammmannschaft < 1) return kNoTeam;
+  const _stammmannschaften* team = teams.Find(p.stammmannschaft);
+  if (team == nullptr) return kNoTeam;
+  const std::string_view name = FieldText(team->name);
+  if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
+  return name;
+}
+
 std::string_view HomeTeamIndex::NameOf(std::int32_t nummer) const {
   const _stammmannschaften* team = Find(nummer);
   return team ? FieldText(team->name) : std::string_view();

@@ -61,6 +61,13 @@ class HomeTeamIndex {
   FirstByNumber byNumber_;
 };
 
+// What the individual lists show for a participant without a home team.
+inline constexpr const char* kNoTeam = "- keine Mannschaft -";
+
+// The home team name of a participant as the individual lists show it: kNoTeam without a matching team,
+// and, where the caller asks, also for a matching team without a name.
+std::string_view TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam);
+
 // The participants grouped by one of their numbers, each group in list order: by home-team number
 // (stammmannschaft) for the members of a team, by start number (tlnr) for every participant of a number.
 class ParticipantGroups {

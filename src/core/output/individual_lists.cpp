@@ -17,7 +17,6 @@
 namespace wex {
 namespace {
 
-constexpr const char* kNoTeam = "- keine Mannschaft -";
 constexpr int kShownSlots = 20;  // the lists show at most the first 20 values of a record
 
 // The many value cells of a list are written piece by piece, with no format to read for each:
@@ -57,17 +56,6 @@ void EmptyCell(std::string& out, const char* cls) {
   out += "    <td ";
   out += cls;
   out += " >&nbsp;</td>\r\n";
-}
-
-// The home team name of a participant; "- keine Mannschaft -" without a matching team, and, where the
-// caller asks, also for a matching team without a name.
-std::string_view TeamText(const HomeTeamIndex& teams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
-  if (p.stammmannschaft < 1) return kNoTeam;
-  const _stammmannschaften* team = teams.Find(p.stammmannschaft);
-  if (team == nullptr) return kNoTeam;
-  const std::string_view name = FieldText(team->name);
-  if (name.empty() && emptyNameIsNoTeam) return kNoTeam;
-  return name;
 }
 
 // The participant's name; a single blank for an empty name where the list asks for it.

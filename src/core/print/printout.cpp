@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/competition/display_name.hpp"
 #include "core/competition/fixed_text.hpp"
 #include "core/competition/lookup.hpp"
 #include "core/format.hpp"
@@ -23,7 +24,6 @@ namespace wex {
 namespace {
 
 constexpr const char* kNothingToPrintMessage = "kein Listeneintrag markiert \nes gibt nichts zu drucken!";
-constexpr const char* kNoTeam = "- keine Mannschaft -";
 constexpr const char* kProgramLine =
     "ein Ausdruck von WexPlakard.exe, einer Software für den Schießsport von Gröbenfalter"_w;
 constexpr int kShownSlots = 20;  // a ranking shows at most the first 20 values of a record
@@ -50,16 +50,6 @@ void DrawTeamOf(PrintPen& pen, const HomeTeamIndex& homeTeams, const _ergdateili
   }
   if (const _stammmannschaften* team = homeTeams.Find(p.stammmannschaft))
     pen.Text(x, y, FieldText(team->name));
-}
-
-// The team text of the alternating and DSB lists, as their list files show it: "- keine Mannschaft -"
-// also when no home team has the number (and, where asked, when the team has no name).
-std::string ListTeamText(const HomeTeamIndex& homeTeams, const _ergdateilist& p, bool emptyNameIsNoTeam) {
-  if (p.stammmannschaft < 1) return kNoTeam;
-  const _stammmannschaften* team = homeTeams.Find(p.stammmannschaft);
-  if (team == nullptr) return kNoTeam;
-  const std::string name(FieldText(team->name));
-  return name.empty() && emptyNameIsNoTeam ? kNoTeam : name;
 }
 
 // A new page for a body that goes on: the page ends, the next one gets its frame, the body font is set.
@@ -224,7 +214,7 @@ void PrintParticipationBody(Context& ctx, PrintPen& pen, const _listdat& entry) 
     pen.Text(L, y, FieldText(k.disziplinen[d]));
     pen.TextRight(L + 20 * u, y, Sprintf("%d", perDiscipline[d]));
   }
-  const char superscript[2] = {'\xB9', '\xB2'};  // ¹ and ², the marks of the additional fields
+  const char superscript[2] = {kFirstFieldMark, kSecondFieldMark};
   const int markedCount[2] = {marked1, marked2};
   for (int f = 0; f < 2; ++f) {
     const std::string name(FieldText(k.zusatzfeld[f]));
@@ -426,7 +416,7 @@ void PrintAlternatingBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
     flow.Draw();
     pen.TextRight(c.x1, flow.y, Sprintf("%3d", line.rank));
     if (p.name[0] != '\0') pen.Text(c.x2, flow.y, FieldText(p.name));
-    pen.Text(c.x3, flow.y, ListTeamText(homeTeams, p, false));
+    pen.Text(c.x3, flow.y, TeamText(homeTeams, p, false));
     for (int j = 0; j < columns; ++j) {
       const std::int32_t v = e.werte[j];
       if (v <= 0) continue;
@@ -473,7 +463,7 @@ void PrintDsbBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
     flow.Draw();
     pen.TextRight(c.x1, flow.y, Sprintf("%3d", line.rank));
     if (p.name[0] != '\0') pen.Text(c.x2, flow.y, FieldText(p.name));
-    pen.Text(c.x3, flow.y, ListTeamText(homeTeams, p, true));
+    pen.Text(c.x3, flow.y, TeamText(homeTeams, p, true));
     pen.TextRight(xValue, flow.y, Sprintf("%4.1f", r.werte[kDsbValueSlot] * 0.01));
     for (int slot = kDsbRingSumSlot; slot <= lastRingSlot; ++slot) {
       const std::int32_t v = r.werte[slot];
@@ -503,7 +493,7 @@ void PrintTeamBody(Context& ctx, PrintPen& pen, const _listdat& entry) {
   const Competition& competition = ctx.competition;
   const int governing = GoverningTarget(entry);
   const bool divider = TeamListIsDivider(competition, entry);
-  const bool tenths = governing >= 0 && competition.config.scheiben[governing].zehntel != 0;
+  const bool tenths = GoverningTenths(competition, entry);
   const int counted = governing >= 0 ? entry.mw_einstellungen.mw_schuetzen[governing] : 0;
   const std::string heading = Heading(entry);
   const auto headingBlock = [&](int y) {

@@ -30,19 +30,13 @@ void SortWithMissingDividers(std::vector<_sort_ew>& records, const EwRankingCont
       }
     }
   }
-  std::vector<std::size_t> order(records.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return EwRankBefore(ctx, records[a], records[b]); });
-  std::vector<_sort_ew> sorted;
-  sorted.reserve(records.size());
-  for (std::size_t r : order) {
-    sorted.push_back(std::move(records[r]));
-    // A real value above 1000000 stays what it is; only the missing values become 0 again.
+  const std::vector<std::uint32_t> order =
+      SortedOrder(records, [&](const _sort_ew& a, const _sort_ew& b) { return EwRankBefore(ctx, a, b); });
+  Reorder(records, order);
+  // A real value above 1000000 stays what it is; only the missing values become 0 again.
+  for (std::size_t k = 0; k < order.size(); ++k)
     for (std::size_t i = 0; i < width; ++i)
-      if (substituted[r * width + i]) sorted.back().werte.Set(first + static_cast<int>(i), 0);
-  }
-  records = std::move(sorted);
+      if (substituted[order[k] * width + i]) records[k].werte.Set(first + static_cast<int>(i), 0);
 }
 
 void ComputeIndividualRanking(RankingState& state, const Competition& competition, const _listdat& entry,

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <vector>
 
+#include "core/ranking/sort_records.hpp"
+
 namespace wex {
 
 void SortParticipantsByStartNumber(Competition& competition) {
@@ -20,10 +22,7 @@ void SortParticipantsByStartNumber(Competition& competition) {
   std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     return byNumber(participants[a], participants[b]);
   });
-  std::vector<_ergdateilist> sorted;
-  sorted.reserve(participants.size());
-  for (const std::uint32_t at : order) sorted.push_back(participants[at]);
-  participants = std::move(sorted);
+  Reorder(participants, order);
 }
 
 bool IsListedUnsorted(const _ergdateilist& participant, const _listdat& entry,
