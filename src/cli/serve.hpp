@@ -17,8 +17,8 @@ struct ServeOptions {
   int port = platform::kDefaultPagePort;
 };
 
-// Takes "--port N" or "--bind ADDRESS" at args[i] (moving i past the value). Nothing taken when args[i] is
-// neither; false with a message on err when its value is missing or wrong.
+// Takes "--port N" or "--bind ADDRESS" at args[i] (moving i past the value): Yes; No when args[i] is
+// neither; Wrong, with a message on err, when its value is missing or wrong.
 enum class OptionTaken { No, Yes, Wrong };
 OptionTaken TakeServeOption(const std::vector<std::string>& args, std::size_t& i, ServeOptions& options,
                             const char* command, std::ostream& err);

@@ -44,16 +44,6 @@ bool EndsWithHtml(std::string_view name) {
   return name.size() >= 4 && name.substr(name.size() - 4) == "html";
 }
 
-// The chosen file name with the extension of its output form: the text after the last "." of the file
-// name part is replaced, a dot in a folder name stays.
-std::string WithExtension(const std::string& chosen, int format) {
-  const std::string extension = format == 1 ? "txt" : "html";
-  const std::size_t nameStart = platform::FolderPart(chosen).size();
-  const std::size_t dot = chosen.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return chosen + "." + extension;
-  return chosen.substr(0, dot + 1) + extension;
-}
-
 constexpr const char* kHelpTopics[] = {
     "WexPlakardListeneintragErgebnisseUnsortiert.html", "WexPlakardListeneintragBeteiligungen.html",
     "WexPlakardListeneintragEinzelwertungStd.html",     "WexPlakardListeneintragEinzelwertungAlt.html",
@@ -264,7 +254,7 @@ void ListEntryForm::Browse(ListEntryControls& shown) {
   if (!choice) return;
 
   const int format = choice->filterIndex == 2 ? 1 : 0;
-  const std::string name = WithExtension(choice->path, format);
+  const std::string name = platform::WithExtension(choice->path, format == 1 ? "txt" : "html");
   if (name.size() > kMaxFileName) {
     platform::ShowError(ctx_.ui, Sprintf("Der Dateiname ist zu lang (höchstens %d Zeichen):\n%s"_w,
                                          static_cast<int>(kMaxFileName), name.c_str()));

@@ -117,9 +117,8 @@ std::string OutputHead(const Context& ctx, int form) {
     out += "</div>\r\n";
     out += "<hr style=\"width: 100%; height: 1px;\"noshade=\"noshade\">\r\n";
   } else if (form == 2) {
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n\r\n", FieldString(k.veranstalter).c_str(),
-            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
-            FieldString(k.wettbewerb3).c_str());
+    AppendTitleLines(out, k);
+    out += "\r\n\r\n";
   } else if (form == 3) {
     const std::string veranstalter = LatexEscape(FieldText(k.veranstalter));
     out +=
@@ -345,13 +344,20 @@ std::string LatexEscape(std::string_view text) {
   return out;
 }
 
+void AppendTitleLines(std::string& out, const _wettbewerbskonfig& k) {
+  out += FieldText(k.veranstalter);
+  out += "\r\n";
+  out += FieldText(k.wettbewerb1);
+  out += "\r\n";
+  out += FieldText(k.wettbewerb2);
+  out += "\r\n";
+  out += FieldText(k.wettbewerb3);
+}
+
 std::string TextListHead(const Context& ctx, const _listdat& entry, bool framed) {
   const _wettbewerbskonfig& k = ctx.competition.config;
   std::string out;
-  if (framed)
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s", FieldString(k.veranstalter).c_str(),
-            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
-            FieldString(k.wettbewerb3).c_str());
+  if (framed) AppendTitleLines(out, k);
   Appendf(out, "\r\n\r\n%s\r\n%s\r\n\r\n", FieldString(entry.text1).c_str(),
           FieldString(entry.text2).c_str());
   return out;

@@ -25,6 +25,9 @@ std::string OutputHead(const Context& ctx, int form);
 // body with the end of a complete output appended; HTML is finished (entities, UTF-8) as a whole.
 std::string OutputFoot(const Context& ctx, int form, std::string body);
 
+// The competition's four title lines (organiser and the three competition lines), CR LF between them.
+void AppendTitleLines(std::string& out, const _wettbewerbskonfig& k);
+
 // The heading of a text list: with a frame of its own the competition's four title lines, then the
 // entry's two texts between empty lines.
 std::string TextListHead(const Context& ctx, const _listdat& entry, bool framed);

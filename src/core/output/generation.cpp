@@ -86,11 +86,7 @@ int CompleteOutputForm(int filterIndex) { return filterIndex == 1 || filterIndex
 
 std::string CompleteOutputFileName(const std::string& chosenFileName, int filterIndex) {
   const int form = CompleteOutputForm(filterIndex);
-  const char* extension = form == 1 ? "html" : form == 3 ? "tex" : "txt";
-  const std::size_t nameStart = platform::FolderPart(chosenFileName).size();
-  const std::size_t dot = chosenFileName.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return chosenFileName + "." + extension;
-  return chosenFileName.substr(0, dot + 1) + extension;
+  return platform::WithExtension(chosenFileName, form == 1 ? "html" : form == 3 ? "tex" : "txt");
 }
 
 bool SaveCompleteOutput(Context& ctx, const std::string& chosenFileName, int filterIndex) {

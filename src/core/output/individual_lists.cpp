@@ -466,15 +466,15 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
     if (!IsListedUnsorted(p, entry, competition)) continue;
     const char* cls = NextRowClass(ctx.rowClassToggle);
     // Every cell of the participant's rows opens with "    <td %s" and the row's class.
-    const std::string td = std::string("    <td ") + cls;
+    const auto td = [&] {
+      out += "    <td ";
+      out += cls;
+    };
     const auto textCell = [&](std::string_view text) {  // "    <td %s>&nbsp;%s&nbsp;</td>\r\n"
-      out += td;
-      out += ">&nbsp;";
-      AppendHtmlEscaped(out, text);
-      out += "&nbsp;</td>\r\n";
+      TextCell(out, cls, ">&nbsp;", text, "&nbsp;</td>\r\n");
     };
     out += "   <tr>\r\n";
-    out += td;  // "    <td %s style=\"width: 40px; text-align: center;\">%s<br></td>\r\n" with "%d"
+    td();  // "    <td %s style=\"width: 40px; text-align: center;\">%s<br></td>\r\n" with "%d"
     out += " style=\"width: 40px; text-align: center;\">";
     AppendInt(out, p.tlnr);
     out += "<br></td>\r\n";
@@ -488,20 +488,20 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
       const scheibe& target = k.scheiben[t];
       const scheibenergebnis& block = p.ergebnisse[t];
       out += "   <tr>\r\n";
-      out += td;  // "    <td %s>%s<br></td>\r\n" with a blank
+      td();  // "    <td %s>%s<br></td>\r\n" with a blank
       out += "> <br></td>\r\n";
       textCell(resultLabels[t]);
-      out += td;  // "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n"
+      td();  // "    <td %s colspan=\"3\">&nbsp;%s&nbsp;</td>\r\n"
       out += " colspan=\"3\">&nbsp;";
       AppendUnsortedResults(out, target, block);
       out += "&nbsp;</td>\r\n";
       if (!IsDividerTarget(target) && block.mannschaftsergebnis >= 1) {
         out += "   </tr>\r\n";
         out += "   <tr>\r\n";
-        out += td;  // "    <td %s> <br></td>\r\n"
+        td();  // "    <td %s> <br></td>\r\n"
         out += "> <br></td>\r\n";
         textCell(teamLabels[t]);
-        out += td;
+        td();
         out += " colspan=\"3\">&nbsp;";
         if (target.zehntel != 0)
           AppendFixed(out, block.mannschaftsergebnis * 0.1, 4, 1);  // "%4.1f"
@@ -512,7 +512,7 @@ std::string UnsortedHtml(Context& ctx, const _listdat& entry) {
       out += "   </tr>\r\n";
     }
     out += "   <tr>\r\n";
-    out += td;  // "    <td %s colspan=\"4\"><br></td>\r\n"
+    td();  // "    <td %s colspan=\"4\"><br></td>\r\n"
     out += " colspan=\"4\"><br></td>\r\n";
     out += "   </tr>\r\n";
   }

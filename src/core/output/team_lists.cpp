@@ -426,10 +426,8 @@ std::string ParticipationText(const Context& ctx, const _listdat& entry, const P
   const _wettbewerbskonfig& k = ctx.competition.config;
   std::string out;
   if (entry.ohne_rahmen < 1) {
-    Appendf(out, "%s\r\n%s\r\n%s\r\n%s\r\n", FieldString(k.veranstalter).c_str(),
-            FieldString(k.wettbewerb1).c_str(), FieldString(k.wettbewerb2).c_str(),
-            FieldString(k.wettbewerb3).c_str());
-    out += "\r\n";
+    AppendTitleLines(out, k);
+    out += "\r\n\r\n";
   }
   out += "Beteiligungen\r\n\r\n";
   Appendf(out, "Anzahl Teilnehmer gesamt:\t%5d\r\n", n.gesamt);

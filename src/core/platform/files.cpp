@@ -32,6 +32,16 @@ std::string FolderPart(std::string_view path) {
   return pos == std::string_view::npos ? std::string() : std::string(path.substr(0, pos + 1));
 }
 
+std::string WithExtension(std::string_view path, std::string_view extension) {
+  const std::size_t nameStart = FolderPart(path).size();
+  const std::size_t dot = path.rfind('.');
+  const std::string_view stem = dot == std::string_view::npos || dot < nameStart ? path : path.substr(0, dot);
+  std::string out(stem);
+  out += '.';
+  out += extension;
+  return out;
+}
+
 std::optional<std::string> ReadFileBytes(std::string_view file, std::size_t maxBytes) {
   InputFile in(file);
   if (!in.IsOpen()) return std::nullopt;
@@ -41,7 +51,8 @@ std::optional<std::string> ReadFileBytes(std::string_view file, std::size_t maxB
   std::string data(static_cast<std::size_t>(std::min<std::uint64_t>(expected, maxBytes)), '\0');
   std::size_t size = 0;
   while (size < maxBytes) {
-    if (size == data.size()) data.resize(std::min(maxBytes - size, std::max<std::size_t>(size, 65536)) + size);
+    if (size == data.size())
+      data.resize(std::min(maxBytes - size, std::max<std::size_t>(size, 65536)) + size);
     const std::size_t got = in.Read(data.data() + size, data.size() - size);
     if (got == 0) break;
     size += got;

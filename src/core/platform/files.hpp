@@ -19,6 +19,10 @@ std::string FileNamePart(std::string_view path);
 // The text up to and including the last "/" or "\\"; empty when there is none.
 std::string FolderPart(std::string_view path);
 
+// The path with the extension of its file name part replaced (the text after its last "."), or appended
+// after a "." when the name has none; a dot in a folder name stays.
+std::string WithExtension(std::string_view path, std::string_view extension);
+
 // Reads up to maxBytes from the start of the file; nullopt when it cannot be opened.
 std::optional<std::string> ReadFileBytes(std::string_view file,
                                          std::size_t maxBytes = static_cast<std::size_t>(-1));

@@ -9,6 +9,7 @@
 #include "core/platform/cp1252.hpp"
 #include "core/print/printout.hpp"
 #include "ui/platform/qt_printer_canvas.hpp"
+#include "ui/platform/qt_text.hpp"
 
 namespace wex::ui {
 
@@ -23,7 +24,7 @@ bool PrintOnPrinter(QPrinter& printer, Context& ctx, const std::string& jobTitle
   if (!ok) {
     // The printer, or the file a PDF printer writes into.
     const QString where = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
-    const std::string name = Utf8ToCp1252(where.toStdString());
+    const std::string name = FromQt(where);
     platform::ShowError(ctx.ui, Sprintf("Ausdruck auf\n%s\nnicht möglich!"_w, name.c_str()));
   }
   return loaded && ok;
@@ -31,7 +32,7 @@ bool PrintOnPrinter(QPrinter& printer, Context& ctx, const std::string& jobTitle
 
 bool ShowPrintDialog(QWidget* parent, Context& ctx, const std::string& jobTitle) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(Cp1252ToUtf8(jobTitle)));
+  printer.setDocName(ToQt(jobTitle));
   printer.setCopyCount(1);
   printer.setPageOrientation(QPageLayout::Portrait);
   QPrintDialog dialog(&printer, parent);

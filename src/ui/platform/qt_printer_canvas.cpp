@@ -8,14 +8,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/platform/cp1252.hpp"
+#include "ui/platform/qt_text.hpp"
 
 namespace wex::ui {
-namespace {
-
-QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-
-}  // namespace
 
 QtPrinterCanvas::QtPrinterCanvas(QPagedPaintDevice& device, std::function<void(const QString&)> setTitle)
     : device_(device), setTitle_(std::move(setTitle)), font_(QStringLiteral("Times New Roman"), 10) {
@@ -31,7 +26,7 @@ QtPrinterCanvas::~QtPrinterCanvas() {
 }
 
 void QtPrinterCanvas::BeginDocument(const std::string& title) {
-  if (setTitle_) setTitle_(FromCp1252(title));
+  if (setTitle_) setTitle_(ToQt(title));
   device_.setPageOrientation(QPageLayout::Portrait);
   failed_ = !painter_.begin(&device_);
   page_ = 1;
@@ -54,12 +49,12 @@ int QtPrinterCanvas::PageWidth() const { return device_.width(); }
 
 int QtPrinterCanvas::PageHeight() const { return device_.height(); }
 
-void QtPrinterCanvas::SetFontName(const std::string& name) { font_.setFamily(FromCp1252(name)); }
+void QtPrinterCanvas::SetFontName(const std::string& name) { font_.setFamily(ToQt(name)); }
 
 void QtPrinterCanvas::SetFontSize(int points) { font_.setPointSize(std::max(points, 1)); }
 
 int QtPrinterCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(font_, &device_).horizontalAdvance(FromCp1252(text));
+  return QFontMetrics(font_, &device_).horizontalAdvance(ToQt(text));
 }
 
 int QtPrinterCanvas::TextHeight(const std::string&) { return QFontMetrics(font_, &device_).height(); }
@@ -69,7 +64,7 @@ void QtPrinterCanvas::TextOut(int x, int y, const std::string& text) {
   painter_.setFont(font_);
   painter_.setPen(Qt::black);
   // Qt places text on its baseline; the canvas takes the top left corner.
-  painter_.drawText(QPointF(x, y + QFontMetrics(font_, &device_).ascent()), FromCp1252(text));
+  painter_.drawText(QPointF(x, y + QFontMetrics(font_, &device_).ascent()), ToQt(text));
 }
 
 void QtPrinterCanvas::Line(int x1, int y1, int x2, int y2) {
