@@ -110,7 +110,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << kExportHelp;
     return kExitOk;
   }
-  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return Usage(err, kExportHelp);
+  if (!IsOneFileName(args)) return Usage(err, kExportHelp);
   const int filter = FilterIndexOf(args[0]);
   if (filter == 0) {
     err << "wexplakard-cli export: the file name must end in .html, .txt or .tex\n";
@@ -163,6 +163,10 @@ bool WantsHelp(const std::vector<std::string>& args) {
   for (const auto& a : args)
     if (a == "--help" || a == "-h") return true;
   return false;
+}
+
+bool IsOneFileName(const std::vector<std::string>& args) {
+  return args.size() == 1 && !args[0].empty() && args[0][0] != '-';
 }
 
 int Usage(std::ostream& err, const char* help) {

@@ -16,6 +16,9 @@ inline constexpr int kExitUsage = 2;
 // True when "--help" or "-h" stands anywhere among a command's arguments: the command then shows its help.
 bool WantsHelp(const std::vector<std::string>& args);
 
+// True when the arguments are exactly one file name (not empty, not an option).
+bool IsOneFileName(const std::vector<std::string>& args);
+
 // Shows a command's help on err for wrong usage; kExitUsage.
 int Usage(std::ostream& err, const char* help);
 

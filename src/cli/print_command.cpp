@@ -41,7 +41,7 @@ int Print(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     out << kPrintHelp;
     return kExitOk;
   }
-  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return Usage(err, kPrintHelp);
+  if (!IsOneFileName(args)) return Usage(err, kPrintHelp);
   if (!IsPdfName(args[0])) {
     err << "wexplakard-cli print: the file name must end in .pdf\n";
     return Usage(err, kPrintHelp);
